@@ -1,0 +1,13 @@
+#include "common/host.h"
+
+#include "common/string_table.h"
+
+namespace tarvok {
+
+void Host::Inform(int id) { Inform(id, std::string(String(id))); }
+
+bool Host::Ask(int id) { return Ask(id, std::string(String(id))); }
+
+void Host::Fatal(int id) { Fatal(id, std::string(String(id))); }
+
+}  // namespace tarvok

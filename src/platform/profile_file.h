@@ -1,0 +1,66 @@
+// Initialisation files of sections and "key=value" lines, read and written
+// with the semantics of the desktop's private-profile functions: section and
+// key names compare without regard to case, integers read with a default for
+// absent keys, a key or a whole section can be deleted, and everything else in
+// the file stays exactly as it was.
+//
+// Every write takes an exclusive lock on the file and replaces it atomically
+// (a temporary file renamed over it), so two running copies of the program
+// never lose each other's keys and a reader never sees half a file.
+#ifndef TARVOK_PLATFORM_PROFILE_FILE_H_
+#define TARVOK_PLATFORM_PROFILE_FILE_H_
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tarvok {
+
+class ProfileFile {
+ public:
+  explicit ProfileFile(std::string path) : path_(std::move(path)) {}
+
+  const std::string& path() const { return path_; }
+
+  // Whether the file exists and can be read.
+  bool Readable() const;
+  // Creates an empty file when none exists; false when it cannot be created.
+  bool CreateIfMissing() const;
+
+  // The value of a key, or nullopt when the key (or the file) is absent.
+  std::optional<std::string> Get(std::string_view section, std::string_view key) const;
+
+  // The value, or `fallback` when absent, cut to at most `buffer_size` - 1
+  // bytes the way a fixed buffer of that size would hold it.
+  std::string GetString(std::string_view section, std::string_view key,
+                        std::string_view fallback = "", size_t buffer_size = 4096) const;
+
+  // The value read as a decimal integer (leading blanks and a sign allowed,
+  // reading stops at the first non-digit; no digits reads as 0), or
+  // `fallback` when the key is absent.
+  int GetInt(std::string_view section, std::string_view key, int fallback) const;
+
+  // The key names of a section in file order; empty when absent.
+  std::vector<std::string> Keys(std::string_view section) const;
+  bool HasSection(std::string_view section) const;
+
+  // Writes one key, creating the file and the section when missing. False
+  // when the file cannot be written.
+  bool Write(std::string_view section, std::string_view key, std::string_view value) const;
+  // Writes several keys of one section in one replacement of the file.
+  bool WriteAll(std::string_view section,
+                const std::vector<std::pair<std::string, std::string>>& keys) const;
+  bool DeleteKey(std::string_view section, std::string_view key) const;
+  bool DeleteSection(std::string_view section) const;
+
+ private:
+  std::string path_;
+};
+
+// The decimal reading rule of GetInt, on a value text.
+int ParseProfileInt(std::string_view text);
+
+}  // namespace tarvok
+
+#endif  // TARVOK_PLATFORM_PROFILE_FILE_H_

@@ -1,0 +1,80 @@
+// What every verb of tarvok-cli gets: the global options, the verb's own
+// arguments, and a Host that prints.
+#ifndef TARVOK_TOOLS_CLI_CLI_H_
+#define TARVOK_TOOLS_CLI_CLI_H_
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/host.h"
+#include "platform/national_settings.h"
+
+namespace tarvok::cli {
+
+struct CalendarDate {
+  int year = 0, month = 0, day = 0;
+};
+
+// Messages go to stderr as their texts; questions are answered Yes only with
+// --yes; a fatal error prints and ends the run with exit code 1.
+class CliHost final : public Host {
+ public:
+  explicit CliHost(bool yes) : yes_(yes) {}
+  void Inform(int id, const std::string& text) override;
+  bool Ask(int id, const std::string& text) override;
+  [[noreturn]] void Fatal(int id, const std::string& text) override;
+  void Beep() override {}
+  void PlaySound(int) override {}
+  void BeginWait() override {}
+  void EndWait() override {}
+  bool StartProgram(const std::string& program, const std::vector<std::string>& args) override;
+  void OpenHelp(const std::string&, const std::string&) override {}
+  using Host::Ask;
+  using Host::Fatal;
+  using Host::Inform;
+
+ private:
+  bool yes_;
+};
+
+// The verb's own arguments, with the lookups every verb needs.
+class Args {
+ public:
+  explicit Args(std::vector<std::string> args) : args_(std::move(args)) {}
+  // Removes "--name VALUE" and returns VALUE; nullopt when absent.
+  std::optional<std::string> Take(const std::string& name);
+  // Removes "--name" and returns whether it was there.
+  bool TakeFlag(const std::string& name);
+  // The remaining arguments that are not options, in order.
+  std::vector<std::string> Positionals() const;
+  // Arguments left that nobody took (an option the verb does not know).
+  std::vector<std::string> Leftover() const { return args_; }
+  // Removes and returns the first positional, or nullopt.
+  std::optional<std::string> TakePositional();
+
+ private:
+  std::vector<std::string> args_;
+};
+
+struct Context {
+  std::string root;
+  std::optional<std::string> user;
+  std::optional<std::string> password;
+  std::optional<CalendarDate> today;
+  NationalSettings national;
+  bool yes = false;
+  Args args{{}};
+  Host* host = nullptr;
+};
+
+// Prints a refusal or usage problem to stderr; returns 1 for `return Fail(...)`.
+int Fail(const std::string& text);
+// "YYYY-MM-DD" → date; nullopt for any other shape.
+std::optional<CalendarDate> ParseIsoDate(const std::string& text);
+// Complains about arguments a verb did not take; true when there were none.
+bool NoLeftover(const Args& args);
+
+}  // namespace tarvok::cli
+
+#endif  // TARVOK_TOOLS_CLI_CLI_H_

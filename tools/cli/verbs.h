@@ -1,0 +1,25 @@
+// The table of tarvok-cli verbs. Each verb group lives in a file of its own
+// and registers its verbs here.
+#ifndef TARVOK_TOOLS_CLI_VERBS_H_
+#define TARVOK_TOOLS_CLI_VERBS_H_
+
+#include <string>
+#include <vector>
+
+#include "cli.h"
+
+namespace tarvok::cli {
+
+struct Verb {
+  const char* name;
+  const char* usage;  // one line of the usage text
+  int (*run)(Context& context);
+};
+
+// Verb groups, each defined in its own file.
+std::vector<Verb> UserVerbs();
+std::vector<Verb> WorkspaceVerbs();
+
+}  // namespace tarvok::cli
+
+#endif  // TARVOK_TOOLS_CLI_VERBS_H_
