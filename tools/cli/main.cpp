@@ -14,7 +14,7 @@ namespace {
 
 std::vector<Verb> AllVerbs() {
   std::vector<Verb> verbs;
-  for (auto group : {UserVerbs, WorkspaceVerbs}) {
+  for (auto group : {UserVerbs, WorkspaceVerbs, CalendarVerbs}) {
     auto more = group();
     verbs.insert(verbs.end(), more.begin(), more.end());
   }

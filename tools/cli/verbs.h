@@ -19,6 +19,7 @@ struct Verb {
 // Verb groups, each defined in its own file.
 std::vector<Verb> UserVerbs();
 std::vector<Verb> WorkspaceVerbs();
+std::vector<Verb> CalendarVerbs();
 
 }  // namespace tarvok::cli
 

@@ -1,0 +1,7 @@
+#include "verbs.h"
+
+namespace tarvok::cli {
+
+std::vector<Verb> CalendarVerbs() { return {}; }
+
+}  // namespace tarvok::cli
