@@ -1,0 +1,56 @@
+// The layout of an option file (names ending in .op): a module's option bytes
+// followed by a list of fixed-size preset texts.
+//
+//   OFFSET                       SIZE         DESCRIPTION
+//   0                            header size  the module's option bytes
+//   header + k * (item size + 1) 1            state of item k: 1 used, 255 free
+//   ... + 1                      item size    item text, zero-padded
+//
+// Sizes and defaults per file (stored in files: do not change):
+//
+//   FILE        HEADER  ITEM  DEFAULT HEADER  DEFAULT ITEMS
+//   toremin.op  4       200   7, 1, 4, 2      strings 200 onwards
+//   task.op     3       200   3, 11, 12       strings 300 onwards
+//   planner.op  3       0     3, 11, 12       none
+//   adress1.op  0       20    none            strings 400 onwards
+//
+// Default items are the strings from the first id on, while the next id exists.
+#ifndef TARVOK_USERS_OPTION_FILE_LAYOUT_H_
+#define TARVOK_USERS_OPTION_FILE_LAYOUT_H_
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+namespace tarvok {
+
+inline constexpr uint8_t kOptionItemUsed = 1;
+inline constexpr uint8_t kOptionItemFree = 255;
+
+struct OptionFileKind {
+  const char* file_name;
+  size_t header_size;
+  size_t item_size;  // 0: the file has no items
+  std::array<uint8_t, 4> default_header;
+  int first_default_string;  // 0: no default items
+};
+
+inline constexpr size_t kMaxOptionHeaderSize = 4;
+
+inline constexpr OptionFileKind kCalendarOptions{"toremin.op", 4, 200, {7, 1, 4, 2}, 200};
+inline constexpr OptionFileKind kTodoOptions{"task.op", 3, 200, {3, 11, 12, 0}, 300};
+inline constexpr OptionFileKind kPlannerOptions{"planner.op", 3, 0, {3, 11, 12, 0}, 0};
+inline constexpr OptionFileKind kAddressOptions{"adress1.op", 0, 20, {0, 0, 0, 0}, 400};
+
+// In the order the Workspace opens them.
+inline constexpr std::array<const OptionFileKind*, 4> kOptionFileKinds = {
+    &kCalendarOptions, &kTodoOptions, &kPlannerOptions, &kAddressOptions};
+
+static_assert(kCalendarOptions.header_size <= kMaxOptionHeaderSize);
+static_assert(kTodoOptions.header_size <= kMaxOptionHeaderSize);
+static_assert(kPlannerOptions.header_size <= kMaxOptionHeaderSize);
+static_assert(kAddressOptions.header_size <= kMaxOptionHeaderSize);
+
+}  // namespace tarvok
+
+#endif  // TARVOK_USERS_OPTION_FILE_LAYOUT_H_

@@ -1,0 +1,46 @@
+#include "users/password_change_form.h"
+
+#include "common/string_table.h"
+#include "users/password_file.h"
+#include "users/user_messages.h"
+
+namespace tarvok {
+
+PasswordChangeForm::PasswordChangeForm(std::string user_directory, FileSystem& fs, Host& host)
+    : user_directory_(std::move(user_directory)),
+      fs_(fs),
+      host_(host),
+      has_old_password_(HasPassword(fs, user_directory_)) {}
+
+std::string PasswordChangeForm::OldPasswordLabel() const {
+  return has_old_password_ ? std::string() : std::string(String(kStrNoOldPassword));
+}
+
+DialogOutcome PasswordChangeForm::Refuse(int message) {
+  host_.Inform(message);
+  return {false, message};
+}
+
+DialogOutcome PasswordChangeForm::Ok(std::string_view old_password, std::string_view new_password,
+                                     std::string_view confirmation) {
+  if (has_old_password_ && !CheckPassword(fs_, host_, user_directory_, old_password))
+    return Refuse(kMsgOldPasswordWrong);
+  std::string typed = PasswordAsTyped(new_password);
+  if (typed != PasswordAsTyped(confirmation)) return Refuse(kMsgNewPasswordDiffers);
+  if (typed.empty()) return Refuse(kMsgPasswordEmpty);
+  SetPassword(fs_, host_, user_directory_, typed);
+  has_old_password_ = true;
+  return {true, 0};
+}
+
+DialogOutcome PasswordChangeForm::DeletePassword(std::string_view old_password) {
+  if (!has_old_password_) return {};
+  if (!CheckPassword(fs_, host_, user_directory_, old_password))
+    return Refuse(kMsgOldPasswordWrong);
+  if (!host_.Ask(kAskDeletePassword)) return {};
+  RemovePassword(fs_, host_, user_directory_);
+  has_old_password_ = false;
+  return {true, 0};
+}
+
+}  // namespace tarvok

@@ -1,0 +1,46 @@
+// The password file org.fl in a user's directory.
+//
+//   OFFSET  SIZE  DESCRIPTION
+//        0    20  the password text (1 to 19 bytes) followed by zero bytes
+//
+// A user has a password exactly when the file exists. The text is stored as
+// typed. The file is created readable and writable by its owner only.
+#ifndef TARVOK_USERS_PASSWORD_FILE_H_
+#define TARVOK_USERS_PASSWORD_FILE_H_
+
+#include <string>
+#include <string_view>
+
+#include "common/host.h"
+#include "platform/file.h"
+
+namespace tarvok {
+
+// Frozen layout (stored in files: do not change).
+inline constexpr char kPasswordFileName[] = "org.fl";
+inline constexpr size_t kPasswordFileSize = 20;
+inline constexpr size_t kPasswordMax = 19;  // the edits take at most 19 characters
+
+// What a password edit yields: the typed text cut to kPasswordMax bytes,
+// never inside a UTF-8 character.
+std::string PasswordAsTyped(std::string_view typed);
+
+bool HasPassword(FileSystem& fs, const std::string& user_directory);
+
+// True when `text` (as the edit yields it) equals the stored password (same length, same bytes,
+// case significant). An empty text never matches. The file cannot be opened or read: the fatal
+// error 1116.
+bool CheckPassword(FileSystem& fs, Host& host, const std::string& user_directory,
+                   std::string_view text);
+
+// Stores `text` zero-padded to 20 bytes, creating the file when missing; a
+// failure is the fatal error 1117.
+void SetPassword(FileSystem& fs, Host& host, const std::string& user_directory,
+                 std::string_view text);
+
+// Deletes the file; a failure is the fatal error 1118.
+void RemovePassword(FileSystem& fs, Host& host, const std::string& user_directory);
+
+}  // namespace tarvok
+
+#endif  // TARVOK_USERS_PASSWORD_FILE_H_

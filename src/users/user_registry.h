@@ -1,0 +1,101 @@
+// The user registry orgusers.ini in the installation root.
+//
+//   [USERS]
+//   LASTUSER=3          highest user number in use; "0" or absent: no user
+//   1=Ann               the name registered under each number; gaps allowed
+//   3=Cy
+//   [Ann]               one section per user, named after the user
+//   DIR=Ann             the user's directory name, always the user name
+//   default=1           on the default user only
+//   LastDate=5-3-1997   the end of the user's previous run (day-month-year)
+//   LastTime=14:5       (24-hour hour:minute)
+//
+// Scans run over the numbers 1 to LASTUSER in increasing order; a number whose
+// key is absent or empty holds no user.
+#ifndef TARVOK_USERS_USER_REGISTRY_H_
+#define TARVOK_USERS_USER_REGISTRY_H_
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/profile_file.h"
+#include "store/last_moment.h"
+
+namespace tarvok {
+
+// Frozen names of the registry (stored in files: do not change).
+inline constexpr char kRegistryFileName[] = "orgusers.ini";
+inline constexpr char kUsersSection[] = "USERS";
+inline constexpr char kLastUserKey[] = "LASTUSER";
+inline constexpr char kDirKey[] = "DIR";
+inline constexpr char kDefaultKey[] = "default";
+// The directory whose presence registers the sample user on a first run.
+inline constexpr char kSampleUserName[] = "Example";
+
+// How many users an installation may have.
+inline constexpr int kMaxUsers = 5;
+
+struct RegisteredUser {
+  int number = 0;
+  std::string name;
+};
+
+class UserRegistry {
+ public:
+  // `program_directory` is the installation root.
+  explicit UserRegistry(const std::string& program_directory);
+
+  const std::string& path() const { return file_.path(); }
+  const ProfileFile& file() const { return file_; }
+
+  bool Readable() const { return file_.Readable(); }
+  // Creates an empty registry when none exists; false when it cannot.
+  bool CreateIfMissing() const { return file_.CreateIfMissing(); }
+
+  // LASTUSER, or nullopt when the key is absent.
+  std::optional<int> LastUser() const;
+  // The present users in number order.
+  std::vector<RegisteredUser> Users() const;
+  // The number of present users among 1 .. LASTUSER.
+  int CountUsers() const;
+
+  // The registered spelling of the user `name` names (without regard to
+  // case), or nullopt when nobody of that name is registered.
+  std::optional<std::string> FindUser(const std::string& name) const;
+
+  // The first user (in number order) whose section carries default = 1.
+  std::optional<std::string> FindDefaultUser() const;
+  // Clears the default mark; then, unless `mark` is -1, sets it on `user`.
+  // Does nothing at all when LASTUSER is absent.
+  void SetDefaultUser(int mark, const std::string& user) const;
+
+  // The number a new user would get: 1 for an empty registry, else the first
+  // gap below LASTUSER, else LASTUSER + 1. nullopt when a present name equals
+  // `name` without regard to case (the scan stops there).
+  std::optional<int> NumberForNewUser(const std::string& name) const;
+  // Registers `name` under `number` (LASTUSER becomes the larger of the two)
+  // with DIR = name. False when the file cannot be written.
+  bool AddUser(int number, const std::string& name) const;
+  // Removes the user's section and key and sets LASTUSER to the highest
+  // number still in use ("0" when none).
+  void RemoveUser(const std::string& name) const;
+
+  // Registers the sample user as user 1 (on a new, empty registry).
+  bool RegisterSampleUser() const;
+
+  // The stored LastDate and LastTime texts of a user, nullopt when absent.
+  std::optional<std::string> LastDate(const std::string& user) const;
+  std::optional<std::string> LastTime(const std::string& user) const;
+  // Records the end of a run: the LastDate and LastTime texts (their format
+  // and reading rules are in store/last_moment.h).
+  bool WriteLastMoment(const std::string& user, const std::string& last_date,
+                       const std::string& last_time) const;
+
+ private:
+  ProfileFile file_;
+};
+
+}  // namespace tarvok
+
+#endif  // TARVOK_USERS_USER_REGISTRY_H_

@@ -1,0 +1,217 @@
+#include "users/workspace.h"
+
+#include <gtest/gtest.h>
+
+#include "common/string_table.h"
+#include "platform/clock.h"
+#include "platform/file.h"
+#include "store/day_directory.h"
+#include "store/keyed_file_check.h"
+#include "store/keyed_file_set.h"
+#include "testing/scripted_host.h"
+#include "testing/temp_dir.h"
+#include "users/workspace_files.h"
+
+namespace tarvok {
+namespace {
+
+std::string Contents(const std::string& path) {
+  std::string s;
+  ReadWholeFile(LocalFileSystem(), path, &s);
+  return s;
+}
+
+void WriteFile(const std::string& path, const std::string& contents) {
+  FILE* f = fopen(path.c_str(), "wb");
+  fwrite(contents.data(), 1, contents.size(), f);
+  fclose(f);
+}
+
+std::string Item(int string_id, size_t size) {
+  std::string item(1, '\x01');
+  item += String(string_id);
+  item.resize(size + 1, '\0');
+  return item;
+}
+
+class WorkspaceTest : public ::testing::Test {
+ protected:
+  WorkspaceTest()
+      : clock_(LocalDateTime{1997, 5, 14, 9, 30, 0}),
+        today_(clock_),
+        user_(MakeCurrentUser(root_.path(), "Ann")) {
+    fs_.MakeDirectory(user_.directory);
+  }
+
+  std::string File(const std::string& name) { return user_.directory + "/" + name; }
+
+  int FatalOf(Workspace& workspace) {
+    try {
+      workspace.Open();
+    } catch (const FatalErrorRaised& e) {
+      return e.id();
+    }
+    return 0;
+  }
+
+  TempDir root_;
+  FileSystem& fs_ = LocalFileSystem();
+  ScriptedHost host_;
+  FixedClock clock_;
+  Today today_;
+  CurrentUser user_;
+};
+
+TEST_F(WorkspaceTest, AFirstOpeningCreatesEveryStoreWithItsExactBytes) {
+  Workspace workspace(user_, fs_, host_, today_);
+  EXPECT_EQ(workspace.Path(WorkspaceFile::kOrganizFl), File("organiz.fl"));
+  EXPECT_EQ(workspace.Path(WorkspaceFile::kNotesTem), File("notes.tem"));
+  workspace.Open();
+  ASSERT_TRUE(workspace.is_open());
+  EXPECT_TRUE(host_.messages().empty());
+
+  std::vector<uint8_t> empty_directory = EmptyDirectoryBytes();
+  EXPECT_TRUE(Contents(File("organiz.fl")) ==
+              std::string(empty_directory.begin(), empty_directory.end()));
+  EXPECT_EQ(empty_directory.size(), 29u * 366u * kYearCount);
+  EXPECT_EQ(Contents(File("unique.fl")), std::string(4, '\0'));
+
+  std::string calendar("\x07\x01\x04\x02", 4);
+  for (int id = 200; id <= 209; ++id) calendar += Item(id, 200);
+  EXPECT_EQ(Contents(File("toremin.op")), calendar);
+  std::string todo("\x03\x0b\x0c", 3);
+  for (int id = 300; id <= 303; ++id) todo += Item(id, 200);
+  EXPECT_EQ(Contents(File("task.op")), todo);
+  EXPECT_EQ(Contents(File("planner.op")), std::string("\x03\x0b\x0c", 3));
+  std::string address;
+  for (int id = 400; id <= 424; ++id) address += Item(id, 20);
+  EXPECT_EQ(Contents(File("adress1.op")), address);
+
+  EXPECT_EQ(Contents(File("user.mli")),
+            "[Coord]\nx=-1\ny=-1\nx1=-1\ny1=-1\n"
+            "[Program]\ncalc=calc.exe\nedit=notepad.exe\nsys=dosprmpt.pif\ngame=sol.exe\n"
+            "access1=\naccess2=\naccess3=\n"
+            "[Animate]\nanimate=1\nspeed=3\n"
+            "[Sound]\nsound=1\n"
+            "[User_Program]\n1=pbrush.exe\n1_name=Paint Brush       \n2=write.exe\n"
+            "2_name=Word Pad          \n"
+            "[EmptySize]\nEmptySize=200\n"
+            "[mail]\nmessage=1\nnum_message=0\nlast_message=0\n"
+            "[Undo]\nnm=20\n");
+  EXPECT_EQ(workspace.undo_capacity(), 20);
+
+  // Every dated module starts on today; the anniversaries at its quarter.
+  EXPECT_EQ(workspace.opened_on(), (Date{1997, 5, 14}));
+  EXPECT_EQ(workspace.dates().calendar, (Date{1997, 5, 14}));
+  EXPECT_EQ(workspace.dates().anniversary, (Date{1997, 5, 14}));
+  EXPECT_EQ(workspace.dates().anniversary_quarter_month, 4);
+  EXPECT_TRUE(workspace.appointment_list().is_open());
+  EXPECT_TRUE(workspace.note_text_list().is_open());
+
+  // The data is in use while open, and free again after the close.
+  EXPECT_TRUE(IsDatabaseInUse(fs_, user_.directory));
+  workspace.Close();
+  EXPECT_FALSE(workspace.is_open());
+  EXPECT_FALSE(workspace.appointment_list().is_open());
+  EXPECT_FALSE(IsDatabaseInUse(fs_, user_.directory));
+  // The free-extent table is held without sharing while open.
+  EXPECT_TRUE(Contents(File("organiz.emp")) == std::string(2048, '\0'));
+
+  // The keyed file sets and the address types exist and are sound.
+  for (const char* name : {"link.fl", "link.i1", "link.i2", "link.i3", "adress.fl", "adress.i1",
+                           "adress.i2", "adress.i3", "adress.i4"})
+    EXPECT_TRUE(fs_.Exists(File(name))) << name;
+  EXPECT_TRUE(CheckKeyedFile(fs_, user_.directory, LinkKeyedFileSet()).empty());
+  EXPECT_TRUE(CheckKeyedFile(fs_, user_.directory, AddressKeyedFileSet()).empty());
+  auto types = TypeTable::DefaultBytes();
+  EXPECT_TRUE(Contents(File("adress.op")) == std::string(types.begin(), types.end()));
+}
+
+TEST_F(WorkspaceTest, ReopeningKeepsWhatIsThere) {
+  {
+    Workspace workspace(user_, fs_, host_, today_);
+    workspace.Open();
+    EXPECT_EQ(workspace.id_pool().NewId(), 0);
+    workspace.settings().SetSound(false);
+  }
+  ProfileFile(File("user.mli")).Write("Undo", "nm", "7");
+  Workspace workspace(user_, fs_, host_, today_);
+  workspace.Open();
+  EXPECT_EQ(workspace.id_pool().NewId(), 1);
+  EXPECT_FALSE(workspace.settings().SoundOn());
+  EXPECT_EQ(workspace.undo_capacity(), 7);
+}
+
+TEST_F(WorkspaceTest, TodayOutsideTheCalendarIsFatal1114NamingTheRealEnd) {
+  clock_.Set(LocalDateTime{kLastYear + 1, 1, 1, 0, 0, 0});
+  Workspace late(user_, fs_, host_, today_);
+  EXPECT_EQ(FatalOf(late), 1114);
+  ASSERT_EQ(host_.messages().size(), 1u);
+  EXPECT_EQ(host_.messages()[0].text, Message1114Text());
+  EXPECT_NE(host_.messages()[0].text.find(std::to_string(kLastYear)), std::string::npos);
+  EXPECT_FALSE(fs_.Exists(File("organiz.fl")));
+
+  // A fixed today before the calendar is refused the same way.
+  clock_.Set(LocalDateTime{1997, 1, 1, 0, 0, 0});
+  today_.SetFixed(Date{1990, 1, 1});
+  Workspace early(user_, fs_, host_, today_);
+  EXPECT_EQ(FatalOf(early), 1114);
+}
+
+TEST_F(WorkspaceTest, DamagedStoresEndInAFatalErrorOrAreReadAsTheyAre) {
+  // A cut-short day directory cannot be used: fatal 1110, nothing written.
+  WriteFile(File("organiz.fl"), std::string(1000, '\xff'));
+  Workspace cut(user_, fs_, host_, today_);
+  EXPECT_EQ(FatalOf(cut), 1110);
+  EXPECT_EQ(fs_.FileSize(File("organiz.fl")), 1000);
+  fs_.Remove(File("organiz.fl"));
+
+  // An id pool of a partial entry, option files and settings of garbage.
+  WriteFile(File("unique.fl"), std::string("\x05\x00\x00", 3));
+  WriteFile(File("toremin.op"), "\x07");
+  WriteFile(File("user.mli"), std::string("\0\0[Undo]\nnm=abc\n", 16));
+  Workspace damaged(user_, fs_, host_, today_);
+  EXPECT_EQ(FatalOf(damaged), 0);
+  EXPECT_EQ(damaged.undo_capacity(), 20);
+  EXPECT_EQ(Contents(File("toremin.op")), "\x07");
+  damaged.id_pool().NewId();
+}
+
+TEST_F(WorkspaceTest, KeyedFilesHeldElsewhereAreFatal1111) {
+  OpenResult held =
+      fs_.Open(File("adress.fl"), Access::kReadWrite, Share::kNone, Disposition::kOpenOrCreate);
+  ASSERT_EQ(held.status, OpenStatus::kOk);
+  {
+    Workspace workspace(user_, fs_, host_, today_);
+    EXPECT_EQ(FatalOf(workspace), 1111);
+  }
+  held.file.reset();
+  held = fs_.Open(File("link.i2"), Access::kReadWrite, Share::kNone, Disposition::kOpenOrCreate);
+  Workspace again(user_, fs_, host_, today_);
+  EXPECT_EQ(FatalOf(again), 1111);
+}
+
+TEST_F(WorkspaceTest, TheUserDirectoryGoneIsFatal1110) {
+  ASSERT_TRUE(fs_.RemoveDirectory(user_.directory));
+  Workspace workspace(user_, fs_, host_, today_);
+  EXPECT_EQ(FatalOf(workspace), 1110);
+}
+
+TEST_F(WorkspaceTest, TheEndOfTheRunIsRecordedInTheRegistry) {
+  Workspace workspace(user_, fs_, host_, today_);
+  workspace.Open();
+  workspace.Close();
+  workspace.RecordLastMoment();
+  ProfileFile registry(root_.File("orgusers.ini"));
+  EXPECT_EQ(registry.Get("Ann", "LastDate"), "14-5-1997");
+  EXPECT_EQ(registry.Get("Ann", "LastTime"), "9:30");
+}
+
+TEST(QuarterTest, FirstMonthOfTheQuarter) {
+  const int expected[] = {1, 1, 1, 4, 4, 4, 7, 7, 7, 10, 10, 10};
+  for (int month = 1; month <= 12; ++month)
+    EXPECT_EQ(QuarterFirstMonth(month), expected[month - 1]) << month;
+}
+
+}  // namespace
+}  // namespace tarvok

@@ -1,0 +1,88 @@
+// The user verbs of tarvok-cli, run as a separate process over a temporary
+// installation.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "platform/file.h"
+#include "testing/temp_dir.h"
+
+namespace tarvok {
+namespace {
+
+struct CliRun {
+  int exit_code = -1;
+  std::string out;
+  std::string err;
+};
+
+std::string Slurp(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+class UserVerbsTest : public ::testing::Test {
+ protected:
+  CliRun Cli(const std::vector<std::string>& args) {
+    std::string command = std::string("'") + TARVOK_CLI_PATH + "' --root '" + root_.path() + "'";
+    for (const std::string& a : args) command += " '" + a + "'";
+    command += " >'" + io_.File("out") + "' 2>'" + io_.File("err") + "'";
+    int status = std::system(command.c_str());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Slurp(io_.File("out")),
+            Slurp(io_.File("err"))};
+  }
+
+  TempDir root_;
+  TempDir io_;
+};
+
+TEST_F(UserVerbsTest, UsersAreListedInNumberOrderWithTheDefaultMarked) {
+  for (const char* name : {"Ann", "Bob", "Cy"}) ASSERT_EQ(Cli({"add-user", name}).exit_code, 0);
+  ASSERT_EQ(Cli({"--yes", "delete-user", "bob"}).exit_code, 0);
+  ASSERT_EQ(Cli({"add-user", "Dan"}).exit_code, 0);
+  ASSERT_EQ(Cli({"set-default", "cy"}).exit_code, 0);
+  CliRun listed = Cli({"users"});
+  EXPECT_EQ(listed.exit_code, 0);
+  EXPECT_EQ(listed.out, "1 Ann\n2 Dan\n3 Cy *\n");
+  ASSERT_EQ(Cli({"set-default", "--none"}).exit_code, 0);
+  EXPECT_EQ(Cli({"users"}).out, "1 Ann\n2 Dan\n3 Cy\n");
+}
+
+TEST_F(UserVerbsTest, RefusalsExitOneWithTheMessageText) {
+  ASSERT_EQ(Cli({"add-user", "Ann", "--password", "pw"}).exit_code, 0);
+  CliRun taken = Cli({"add-user", "ann"});
+  EXPECT_EQ(taken.exit_code, 1);
+  EXPECT_EQ(taken.err, "User with this name already exists. Enter a different name.\n");
+
+  // Without --yes the question is answered No and nothing is deleted.
+  CliRun kept = Cli({"delete-user", "Ann", "--password", "pw"});
+  EXPECT_EQ(kept.exit_code, 1);
+  EXPECT_EQ(kept.err, "All the data concerning this user will be destroyed. Are you sure ? No\n");
+  EXPECT_TRUE(LocalFileSystem().IsDirectory(root_.File("Ann")));
+  CliRun wrong = Cli({"--yes", "delete-user", "Ann", "--password", "PW"});
+  EXPECT_EQ(wrong.exit_code, 1);
+  EXPECT_EQ(wrong.err, "Incorrect Password.\n");
+
+  // Password changes follow the dialog's order of checks.
+  EXPECT_EQ(Cli({"passwd", "Ann", "--old", "x", "--new", "n"}).err,
+            "Old Password has been entered incorrectly.\n");
+  EXPECT_EQ(Cli({"passwd", "Ann", "--old", "pw", "--new", "n"}).exit_code, 0);
+  EXPECT_EQ(Cli({"--yes", "passwd", "Ann", "--old", "n", "--remove"}).exit_code, 0);
+  CliRun no_old = Cli({"passwd", "Ann", "--old", "n", "--new", "m"});
+  EXPECT_EQ(no_old.exit_code, 1);
+  EXPECT_EQ(no_old.err, "User has no Old Password.\n");
+  EXPECT_EQ(Cli({"passwd", "Ann", "--new", "m"}).exit_code, 0);
+
+  for (const char* name : {"B", "C", "D", "E"}) ASSERT_EQ(Cli({"add-user", name}).exit_code, 0);
+  CliRun sixth = Cli({"add-user", "F"});
+  EXPECT_EQ(sixth.exit_code, 1);
+  EXPECT_EQ(sixth.err, "Maximum number of users is 5\n");
+}
+
+}  // namespace
+}  // namespace tarvok
