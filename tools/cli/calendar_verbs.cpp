@@ -1,7 +1,557 @@
+// tarvok-cli calendar: appointments and recurring appointments.
+//
+//   calendar add --date D --start T [--end T] --text TEXT [--alarm S --lead MIN]
+//                [--repeat TYPE --until D [--every N] [--weekdays mon,..]
+//                 [--month-days 1,15,..] [--nth 1:tue,..] [--last fri,..]
+//                 [--no-weekends]] [--on-clash cancel|skip|first-free]
+//   calendar list --from D --to D
+//   calendar change --date D --start T [--new-start T] [--new-end T] [--text TEXT]
+//                   [--alarm S|none --lead MIN] [--scope one|all|future|past]
+//   calendar delete --date D --start T [--scope all|future|past]
+//   calendar free --date D
+//   calendar hours --from H --to H
+//
+// Dates are YYYY-MM-DD, times HH:MM on the 24-hour clock. Each verb logs the
+// user in and opens the workspace.
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "calendar/appointment_store.h"
+#include "calendar/calendar_export.h"
+#include "calendar/calendar_options.h"
+#include "calendar/calendar_service.h"
+#include "calendar/conflict_chooser.h"
+#include "calendar/recurrence_rule_form.h"
+#include "common/format.h"
+#include "common/string_table.h"
+#include "platform/clock.h"
+#include "platform/file.h"
+#include "shell/sample_user.h"
+#include "store/date_text.h"
+#include "store/time_text.h"
+#include "store/today.h"
+#include "users/current_user.h"
+#include "users/user_actions.h"
+#include "users/user_registry.h"
+#include "users/workspace.h"
 #include "verbs.h"
 
 namespace tarvok::cli {
+namespace {
 
-std::vector<Verb> CalendarVerbs() { return {}; }
+// --- Opening the user's workspace -----------------------------------------
+// (A local helper until the batch interface has a shared one.)
+
+bool SameName(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    auto fold = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; };
+    if (fold(a[i]) != fold(b[i])) return false;
+  }
+  return true;
+}
+
+struct OpenWorkspace {
+  SystemClock clock;
+  Today today{clock};
+  std::unique_ptr<Workspace> workspace;
+};
+
+// Logs --user in (with --password when the user has one), fixes today (the
+// sample user's day, or --today) and opens the workspace. 0, or 1 after a
+// message.
+int Open(Context& context, OpenWorkspace* open) {
+  if (!context.user) return Fail("--user NAME is needed.");
+  FileSystem& fs = LocalFileSystem();
+  const std::string program_directory = ProgramDirectory(context.root, fs, *context.host);
+  std::optional<std::string> name;
+  for (const RegisteredUser& user : UserRegistry(program_directory).Users()) {
+    if (SameName(user.name, *context.user)) name = user.name;
+  }
+  if (!name) return Fail("There is no user \"" + *context.user + "\".");
+  CurrentUser user = MakeCurrentUser(program_directory, *name);
+  if (!fs.IsDirectory(user.directory))
+    return Fail("The directory of \"" + *name + "\" is missing.");
+  std::optional<std::string> password = context.password;
+  DialogOutcome start = CheckUserStart(fs, *context.host, user.directory, [&] { return password; });
+  if (!start.done) {
+    if (start.message == 0)
+      return Fail("The user \"" + *name + "\" has a password: give --password.");
+    return 1;
+  }
+  FixTodayForSampleUser(*name, open->today);
+  if (context.today &&
+      open->today.SetFixed({context.today->year, context.today->month, context.today->day}) != 1) {
+    return Fail("--today names a date that does not exist.");
+  }
+  open->workspace = std::make_unique<Workspace>(user, fs, *context.host, open->today);
+  open->workspace->Open();
+  return 0;
+}
+
+// --- Arguments ----------------------------------------------------------------
+
+std::optional<Date> DateArg(Args& args, const std::string& name, bool required, int* error) {
+  std::optional<std::string> text = args.Take(name);
+  if (!text) {
+    if (required) *error = Fail(name + " YYYY-MM-DD is needed.");
+    return std::nullopt;
+  }
+  std::optional<CalendarDate> parsed = ParseIsoDate(*text);
+  if (!parsed) {
+    *error = Fail(name + " takes a date YYYY-MM-DD, not \"" + *text + "\".");
+    return std::nullopt;
+  }
+  Date date{parsed->year, parsed->month, parsed->day};
+  if (DayNumber(date) < 0) {
+    *error = Fail(Format("%s %s is not a day between %d-01-01 and %d-12-31.", name.c_str(),
+                         text->c_str(), kYearBase, kLastYear));
+    return std::nullopt;
+  }
+  return date;
+}
+
+std::optional<TimeOfDay> ParseTime(const std::string& text) {
+  int hour = -1, minute = -1;
+  char extra;
+  if (std::sscanf(text.c_str(), "%2d:%2d%c", &hour, &minute, &extra) != 2) return std::nullopt;
+  if (hour < 0 || hour > 23 || minute < 0 || minute > 59) return std::nullopt;
+  return From24Hour(hour, minute);
+}
+
+std::optional<TimeOfDay> TimeArg(Args& args, const std::string& name, bool required, int* error) {
+  std::optional<std::string> text = args.Take(name);
+  if (!text) {
+    if (required) *error = Fail(name + " HH:MM is needed.");
+    return std::nullopt;
+  }
+  std::optional<TimeOfDay> time = ParseTime(*text);
+  if (!time)
+    *error = Fail(name + " takes a time HH:MM from 00:00 to 23:59, not \"" + *text + "\".");
+  return time;
+}
+
+std::optional<int> IntArg(const std::string& text) {
+  char* end = nullptr;
+  long value = std::strtol(text.c_str(), &end, 10);
+  if (text.empty() || *end != '\0' || value < -100000 || value > 100000) return std::nullopt;
+  return static_cast<int>(value);
+}
+
+std::vector<std::string> Split(const std::string& text) {
+  std::vector<std::string> parts;
+  std::stringstream in(text);
+  std::string part;
+  while (std::getline(in, part, ',')) parts.push_back(part);
+  return parts;
+}
+
+int WeekdayOf(const std::string& name) {
+  static const char* names[] = {"mon", "tue", "wed", "thu", "fri", "sat", "sun"};
+  for (int i = 0; i < 7; ++i) {
+    if (SameName(name, names[i])) return i + 1;
+  }
+  return 0;
+}
+
+// --alarm and --lead into the draft. 0, or 1 after a message.
+int AlarmArgs(Args& args, AppointmentDraft* draft, bool allow_none) {
+  std::optional<std::string> alarm = args.Take("--alarm");
+  std::optional<std::string> lead = args.Take("--lead");
+  if (!alarm) {
+    if (lead) return Fail("--lead goes with --alarm.");
+    return 0;
+  }
+  if (allow_none && *alarm == "none") {
+    draft->alarm_sound = kNoAlarm;
+    draft->alarm_lead = 0;
+    return 0;
+  }
+  std::optional<int> sound = IntArg(*alarm);
+  if (!sound || *sound == kNoAlarm || !IsValidAlarmSound(*sound)) {
+    return Fail("--alarm takes 0 (no sound) or 3 to 7 (Alarm1 to Alarm5).");
+  }
+  std::optional<int> minutes = lead ? IntArg(*lead) : std::optional<int>(0);
+  if (!minutes || *minutes < 0 || *minutes > kMaxAlarmLead) {
+    return Fail("--lead takes 0 to 59 minutes.");
+  }
+  draft->alarm_sound = *sound;
+  draft->alarm_lead = *minutes;
+  return 0;
+}
+
+// The --repeat options into a rule starting on `start`. 0, or 1 after a
+// message.
+int RuleArgs(Args& args, const Date& start, RecurrenceRule* rule) {
+  std::optional<std::string> repeat = args.Take("--repeat");
+  std::optional<std::string> every = args.Take("--every");
+  std::optional<std::string> weekdays = args.Take("--weekdays");
+  std::optional<std::string> month_days = args.Take("--month-days");
+  std::optional<std::string> nth = args.Take("--nth");
+  std::optional<std::string> last = args.Take("--last");
+  const bool no_weekends = args.TakeFlag("--no-weekends");
+  int error = 0;
+  std::optional<Date> until = DateArg(args, "--until", repeat.has_value(), &error);
+  if (error) return error;
+  if (!repeat) {
+    if (every || weekdays || month_days || nth || last || no_weekends || until) {
+      return Fail("The rule's options go with --repeat.");
+    }
+    return 0;
+  }
+  static const std::pair<const char*, int> kTypes[] = {
+      {"daily", kRuleDaily},
+      {"weekly", kRuleWeekly},
+      {"monthly-dates", kRuleMonthlyDates},
+      {"monthly-dates-last", kRuleMonthlyDatesAndLast},
+      {"monthly-days", kRuleMonthlyWeekdays},
+      {"yearly", kRuleYearly},
+  };
+  rule->type = kRuleNone;
+  for (const auto& [name, type] : kTypes) {
+    if (*repeat == name) rule->type = static_cast<int8_t>(type);
+  }
+  if (rule->type == kRuleNone) {
+    return Fail(
+        "--repeat takes daily, weekly, monthly-dates, monthly-dates-last, monthly-days "
+        "or yearly.");
+  }
+  rule->weekends = no_weekends ? kWeekendsSkipped : kWeekendsIncluded;
+  std::optional<int> interval = every ? IntArg(*every) : std::optional<int>(1);
+  if (!interval) return Fail("--every takes a number.");
+  // Out of bounds: the rule check names the bounds.
+  rule->interval = static_cast<uint8_t>(*interval >= 1 && *interval <= 255 ? *interval : 0);
+  rule->set_start(start);
+  rule->set_end(*until);
+  if (weekdays) {
+    if (rule->type != kRuleWeekly) return Fail("--weekdays goes with --repeat weekly.");
+    for (const std::string& name : Split(*weekdays)) {
+      int day = WeekdayOf(name);
+      if (day == 0) return Fail("Unknown week day \"" + name + "\" (mon .. sun).");
+      rule->SetWeekday(day, true);
+    }
+  }
+  if (month_days) {
+    if (rule->type != kRuleMonthlyDates && rule->type != kRuleMonthlyDatesAndLast) {
+      return Fail("--month-days goes with --repeat monthly-dates or monthly-dates-last.");
+    }
+    for (const std::string& text : Split(*month_days)) {
+      std::optional<int> day = IntArg(text);
+      if (!day || *day < 1 || *day > 31) return Fail("--month-days takes days 1 to 31.");
+      rule->SetMonthDay(*day, true);
+    }
+  }
+  if (nth || last) {
+    if (rule->type != kRuleMonthlyWeekdays)
+      return Fail("--nth and --last go with --repeat monthly-days.");
+    for (const std::string& entry : nth ? Split(*nth) : std::vector<std::string>()) {
+      size_t colon = entry.find(':');
+      std::optional<int> row = IntArg(entry.substr(0, colon));
+      int day = colon == std::string::npos ? 0 : WeekdayOf(entry.substr(colon + 1));
+      if (!row || *row < 1 || *row > 4 || day == 0) {
+        return Fail("--nth takes entries N:DAY with N 1 to 4 and DAY mon .. sun.");
+      }
+      rule->SetNthWeekday(*row - 1, day, true);
+    }
+    for (const std::string& name : last ? Split(*last) : std::vector<std::string>()) {
+      int day = WeekdayOf(name);
+      if (day == 0) return Fail("Unknown week day \"" + name + "\" (mon .. sun).");
+      rule->SetLastWeekday(day, true);
+    }
+  }
+  return 0;
+}
+
+// --- The clash dialog of the batch interface ------------------------------
+
+class CliChooser : public ConflictChooser {
+ public:
+  enum class Mode { kCancel, kSkip, kFirstFree };
+  CliChooser(Mode mode, const NationalSettings& national) : mode_(mode), national_(national) {}
+
+  ConflictAnswer AskConflict(bool skip_allowed, const Date& date, const TimeOfDay& wanted,
+                             const std::vector<TimeEntry>& free_times) override {
+    std::fprintf(stderr, "Conflicting Appointment: an appointment already starts at %s on %s.\n",
+                 TimeText(national_.clock_style, wanted).c_str(),
+                 ShortDateText(national_.date_order, date).c_str());
+    std::string list;
+    for (const TimeEntry& entry : free_times) list += " " + entry.text;
+    std::fprintf(stderr, "Free Time:%s\n", list.c_str());
+    switch (mode_) {
+      case Mode::kSkip:
+        if (skip_allowed) return {kConflictSkip, {}};
+        break;
+      case Mode::kFirstFree:
+        if (!free_times.empty()) return {kConflictChosen, free_times.front().time};
+        break;
+      case Mode::kCancel:
+        break;
+    }
+    return {kConflictCancel, {}};
+  }
+
+ private:
+  Mode mode_;
+  NationalSettings national_;
+};
+
+// The service over an open workspace.
+struct Calendar {
+  Calendar(Workspace& workspace, Host& host, ConflictChooser& chooser,
+           const NationalSettings& national)
+      : store(workspace.day_directory(), workspace.appointment_list()),
+        options(workspace.fs(), workspace.Path(WorkspaceFile::kToreminOp)),
+        service(store, workspace.id_pool(), options, workspace.today(), host, chooser) {
+    service.set_sound_on(workspace.settings().SoundOn());
+    service.set_clock_style(national.clock_style);
+  }
+  AppointmentStore store;
+  CalendarOptions options;
+  CalendarService service;
+};
+
+std::string TimeLabel(const TimeOfDay& time) {
+  return Format("%02d:%02d", To24Hour(time), time.minute);
+}
+
+// --- The verbs ------------------------------------------------------------
+
+int Add(Context& context) {
+  Args& args = context.args;
+  int error = 0;
+  std::optional<Date> date = DateArg(args, "--date", true, &error);
+  if (error) return error;
+  std::optional<TimeOfDay> start = TimeArg(args, "--start", true, &error);
+  if (error) return error;
+  std::optional<TimeOfDay> end = TimeArg(args, "--end", false, &error);
+  if (error) return error;
+  std::optional<std::string> text = args.Take("--text");
+  if (!text) return Fail("--text TEXT is needed.");
+  AppointmentDraft draft;
+  draft.start = *start;
+  draft.end = end.value_or(*start);
+  draft.text = *text;
+  if (int e = AlarmArgs(args, &draft, false)) return e;
+  if (int e = RuleArgs(args, *date, &draft.rule)) return e;
+  std::string clash = args.Take("--on-clash").value_or("cancel");
+  CliChooser::Mode mode;
+  if (clash == "cancel") {
+    mode = CliChooser::Mode::kCancel;
+  } else if (clash == "skip") {
+    mode = CliChooser::Mode::kSkip;
+  } else if (clash == "first-free") {
+    mode = CliChooser::Mode::kFirstFree;
+  } else {
+    return Fail("--on-clash takes cancel, skip or first-free.");
+  }
+  if (!NoLeftover(args)) return 1;
+
+  OpenWorkspace open;
+  if (int e = Open(context, &open)) return e;
+  CliChooser chooser(mode, context.national);
+  Calendar calendar(*open.workspace, *context.host, chooser, context.national);
+  EditOutcome outcome = calendar.service.StoreNew({*date}, draft);
+  if (!outcome.done) return 1;
+  if (draft.rule.recurring()) {
+    std::printf("Stored %d occurrences.\n", outcome.stored);
+  } else {
+    std::printf("Stored at %s.\n", TimeLabel(outcome.time).c_str());
+  }
+  return 0;
+}
+
+int List(Context& context) {
+  Args& args = context.args;
+  int error = 0;
+  std::optional<Date> from = DateArg(args, "--from", true, &error);
+  if (error) return error;
+  std::optional<Date> to = DateArg(args, "--to", true, &error);
+  if (error) return error;
+  if (!NoLeftover(args)) return 1;
+  if (DayNumber(*from) > DayNumber(*to)) return Fail(std::string(String(kStrStartAfterEnd)));
+
+  OpenWorkspace open;
+  if (int e = Open(context, &open)) return e;
+  AppointmentStore store(open.workspace->day_directory(), open.workspace->appointment_list());
+  const std::vector<std::string> fields = CalendarFieldNames();
+  Date day = *from;
+  for (int n = DayNumber(day); n >= 0 && n <= DayNumber(*to); n = NextDay(&day)) {
+    for (const StoredAppointment& a : store.ReadDay(day)) {
+      std::string line;
+      if (!CalendarDataLine(a.record, a.text, fields, ',', '"', context.national, &line)) {
+        return Fail("An appointment's line is too long.");
+      }
+      std::fwrite(line.data(), 1, line.size(), stdout);
+    }
+  }
+  return 0;
+}
+
+// The appointment at --date/--start. 0, or 1 after a message.
+int Find(Calendar* calendar, const Date& date, const TimeOfDay& start, StoredAppointment* found) {
+  std::optional<StoredAppointment> at = calendar->store.FindAt(date, start);
+  if (!at) {
+    return Fail(Format("No appointment starts at %s on %d-%02d-%02d.", TimeLabel(start).c_str(),
+                       date.year, date.month, date.day));
+  }
+  *found = *at;
+  return 0;
+}
+
+int Change(Context& context) {
+  Args& args = context.args;
+  int error = 0;
+  std::optional<Date> date = DateArg(args, "--date", true, &error);
+  if (error) return error;
+  std::optional<TimeOfDay> start = TimeArg(args, "--start", true, &error);
+  if (error) return error;
+  std::optional<TimeOfDay> new_start = TimeArg(args, "--new-start", false, &error);
+  if (error) return error;
+  std::optional<TimeOfDay> new_end = TimeArg(args, "--new-end", false, &error);
+  if (error) return error;
+  std::optional<std::string> text = args.Take("--text");
+  AppointmentDraft changes;
+  changes.alarm_sound = -2;  // untouched unless --alarm is given
+  if (int e = AlarmArgs(args, &changes, true)) return e;
+  std::string scope_text = args.Take("--scope").value_or("one");
+  SeriesScope scope;
+  if (scope_text == "one") {
+    scope = SeriesScope::kJustThisOne;
+  } else if (scope_text == "all") {
+    scope = SeriesScope::kAll;
+  } else if (scope_text == "future") {
+    scope = SeriesScope::kFuture;
+  } else if (scope_text == "past") {
+    scope = SeriesScope::kPast;
+  } else {
+    return Fail("--scope takes one, all, future or past.");
+  }
+  if (!NoLeftover(args)) return 1;
+
+  OpenWorkspace open;
+  if (int e = Open(context, &open)) return e;
+  CliChooser chooser(CliChooser::Mode::kCancel, context.national);
+  Calendar calendar(*open.workspace, *context.host, chooser, context.national);
+  StoredAppointment old;
+  if (int e = Find(&calendar, *date, *start, &old)) return e;
+  AppointmentDraft draft = AppointmentDraft::Of(old);
+  // As in the editor: choosing a start time sets the end time to it.
+  if (new_start) draft.start = draft.end = *new_start;
+  if (new_end) draft.end = *new_end;
+  if (text) draft.text = *text;
+  if (changes.alarm_sound != -2) {
+    draft.alarm_sound = changes.alarm_sound;
+    draft.alarm_lead = changes.alarm_lead;
+  }
+  EditOutcome outcome = calendar.service.Change({*date}, old, draft, scope);
+  if (!outcome.done) return 1;
+  std::printf("Changed %d appointment%s.\n", outcome.stored, outcome.stored == 1 ? "" : "s");
+  return 0;
+}
+
+int Delete(Context& context) {
+  Args& args = context.args;
+  int error = 0;
+  std::optional<Date> date = DateArg(args, "--date", true, &error);
+  if (error) return error;
+  std::optional<TimeOfDay> start = TimeArg(args, "--start", true, &error);
+  if (error) return error;
+  std::string scope_text = args.Take("--scope").value_or("all");
+  SeriesScope scope;
+  if (scope_text == "all") {
+    scope = SeriesScope::kAll;
+  } else if (scope_text == "future") {
+    scope = SeriesScope::kFuture;
+  } else if (scope_text == "past") {
+    scope = SeriesScope::kPast;
+  } else {
+    return Fail("--scope takes all, future or past.");
+  }
+  if (!NoLeftover(args)) return 1;
+
+  OpenWorkspace open;
+  if (int e = Open(context, &open)) return e;
+  CliChooser chooser(CliChooser::Mode::kCancel, context.national);
+  Calendar calendar(*open.workspace, *context.host, chooser, context.national);
+  StoredAppointment old;
+  if (int e = Find(&calendar, *date, *start, &old)) return e;
+  EditOutcome outcome = calendar.service.Delete({*date}, old, /*confirm=*/true, scope);
+  if (!outcome.done) return 1;
+  std::printf("Deleted %d appointment%s.\n", outcome.removed, outcome.removed == 1 ? "" : "s");
+  return 0;
+}
+
+int Free(Context& context) {
+  Args& args = context.args;
+  int error = 0;
+  std::optional<Date> date = DateArg(args, "--date", true, &error);
+  if (error) return error;
+  if (!NoLeftover(args)) return 1;
+  OpenWorkspace open;
+  if (int e = Open(context, &open)) return e;
+  CliChooser chooser(CliChooser::Mode::kCancel, context.national);
+  Calendar calendar(*open.workspace, *context.host, chooser, context.national);
+  for (const TimeEntry& entry : calendar.service.FreeTimes(*date)) {
+    std::printf("%s\n", entry.text.c_str());
+  }
+  return 0;
+}
+
+int Hours(Context& context) {
+  Args& args = context.args;
+  std::optional<std::string> from_text = args.Take("--from");
+  std::optional<std::string> to_text = args.Take("--to");
+  if (!from_text || !to_text) return Fail("--from H and --to H are needed.");
+  std::optional<int> from = IntArg(*from_text);
+  std::optional<int> to = IntArg(*to_text);
+  if (!from || !to || *from < 0 || *from > 23 || *to < 0 || *to > 23) {
+    return Fail("The working hours are hours 0 to 23.");
+  }
+  if (!NoLeftover(args)) return 1;
+  OpenWorkspace open;
+  if (int e = Open(context, &open)) return e;
+  CalendarOptions options(open.workspace->fs(), open.workspace->Path(WorkspaceFile::kToreminOp));
+  if (!options.WriteWorkingHours({*from, *to})) return Fail("toremin.op cannot be written.");
+  return 0;
+}
+
+int Run(Context& context) {
+  std::optional<std::string> what = context.args.TakePositional();
+  if (!what) return Fail("calendar needs add, list, change, delete, free or hours.");
+  if (*what == "add") return Add(context);
+  if (*what == "list") return List(context);
+  if (*what == "change") return Change(context);
+  if (*what == "delete") return Delete(context);
+  if (*what == "free") return Free(context);
+  if (*what == "hours") return Hours(context);
+  return Fail("calendar: unknown action \"" + *what +
+              "\" (add, list, change, delete, free or hours).");
+}
+
+}  // namespace
+
+std::vector<Verb> CalendarVerbs() {
+  return {{"calendar",
+           "calendar add|list|change|delete|free|hours ...   appointments (see below)\n"
+           "    calendar add --date D --start T [--end T] --text TEXT [--alarm 0|3..7 --lead MIN]\n"
+           "        [--repeat daily|weekly|monthly-dates|monthly-dates-last|monthly-days|yearly\n"
+           "         --until D [--every N] [--weekdays mon,..] [--month-days 1,15,..]\n"
+           "         [--nth 1:tue,..] [--last fri,..] [--no-weekends]]\n"
+           "        [--on-clash cancel|skip|first-free]\n"
+           "    calendar list --from D --to D\n"
+           "    calendar change --date D --start T [--new-start T] [--new-end T] [--text TEXT]\n"
+           "        [--alarm 0|3..7|none --lead MIN] [--scope one|all|future|past]\n"
+           "    calendar delete --date D --start T [--scope all|future|past]\n"
+           "        (a single appointment is deleted only with --yes)\n"
+           "    calendar free --date D\n"
+           "    calendar hours --from H --to H\n"
+           "    dates YYYY-MM-DD, times HH:MM on the 24-hour clock",
+           &Run}};
+}
 
 }  // namespace tarvok::cli

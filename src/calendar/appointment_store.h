@@ -1,0 +1,69 @@
+// The appointment chains of the day store, one per day: the slot protocol
+// around ChainList for appointments. Each chain is ordered by the five-minute
+// slot of the start time; two appointments in one slot are a clash, refused on
+// insertion.
+#ifndef TARVOK_CALENDAR_APPOINTMENT_STORE_H_
+#define TARVOK_CALENDAR_APPOINTMENT_STORE_H_
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calendar/appointment_record.h"
+#include "store/chain_list.h"
+#include "store/day_directory.h"
+
+namespace tarvok {
+
+// One appointment as read from the store.
+struct StoredAppointment {
+  int32_t offset = -1;  // of its StoredRecord in organiz.fl
+  AppointmentRecord record;
+  std::string text;  // without the terminating zero
+};
+
+class AppointmentStore {
+ public:
+  // `list` is the workspace's appointment list (set up on directory.file()).
+  AppointmentStore(DayDirectory& directory, ChainList& list);
+
+  // Inserts the record into the chain of record.date (duplicates refused),
+  // rewriting the day's slot when the chain's first record changed. 1 with the
+  // new record's offset in *offset; -2 when an appointment already starts in
+  // that slot (its offset in *offset; nothing written); -1 for a date outside
+  // the calendar, a damaged chain or a failed write.
+  int Insert(const AppointmentRecord& record, std::string_view text, int32_t* offset = nullptr);
+
+  // Removes the appointment that starts in the slot of `start` on `date`. 1, or
+  // -1 when there is none (or the chain is damaged).
+  int Remove(const Date& date, const TimeOfDay& start);
+
+  // The day's appointments in chain order, at most `limit`.
+  std::vector<StoredAppointment> ReadDay(const Date& date, size_t limit = kSlotsPerDay);
+
+  // The appointment that starts in the slot of `start` on `date`.
+  std::optional<StoredAppointment> FindAt(const Date& date, const TimeOfDay& start);
+
+  // The first of at most 288 appointments of the day that belongs to series
+  // `series_id`.
+  std::optional<StoredAppointment> FindOccurrence(const Date& date, int32_t series_id);
+
+  // The fixed part of the record at `offset`.
+  std::optional<AppointmentRecord> ReadAt(int32_t offset);
+
+  // Rewrites the fixed part of the record at `offset` in place. 1 or -1.
+  int Rewrite(int32_t offset, const AppointmentRecord& record);
+
+  DayDirectory& directory() { return directory_; }
+
+ private:
+  DayDirectory& directory_;
+  ChainList& list_;
+};
+
+}  // namespace tarvok
+
+#endif  // TARVOK_CALENDAR_APPOINTMENT_STORE_H_

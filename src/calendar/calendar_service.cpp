@@ -1,0 +1,547 @@
+#include "calendar/calendar_service.h"
+
+#include <algorithm>
+
+#include "calendar/appointment_text.h"
+#include "calendar/recurrence_rule_form.h"
+#include "calendar/series_expansion.h"
+#include "common/format.h"
+#include "common/result.h"
+
+namespace tarvok {
+namespace {
+
+int MinutesOf(const TimeOfDay& time) { return To24Hour(time) * 60 + time.minute; }
+
+TimeOfDay TimeOfMinutes(int minutes) {
+  minutes = std::clamp(minutes, 0, 24 * 60 - 1);
+  return From24Hour(minutes / 60, minutes % 60);
+}
+
+std::string DateText(const Date& date) {
+  return Format("%d.%d.%d", date.day, date.month, date.year);
+}
+
+}  // namespace
+
+AppointmentDraft AppointmentDraft::Of(const StoredAppointment& appointment) {
+  const AppointmentRecord& r = appointment.record;
+  AppointmentDraft draft;
+  draft.start = r.start;
+  draft.end = r.end;
+  draft.alarm_sound = r.alarm_sound;
+  draft.alarm_lead = r.alarm_lead;
+  draft.text = appointment.text;
+  draft.rule = r.rule;
+  return draft;
+}
+
+CalendarService::CalendarService(AppointmentStore& store, IdPool& ids, CalendarOptions& options,
+                                 Today& today, Host& host, ConflictChooser& chooser)
+    : store_(store), ids_(ids), options_(options), today_(today), host_(host), chooser_(chooser) {}
+
+// ---------------------------------------------------------------------------
+// Checks.
+
+std::optional<Refusal> CalendarService::CheckDraft(const Date& date,
+                                                   const AppointmentDraft& draft) {
+  if (DayNumber(date) < 0) {
+    return Refusal::Own(
+        Format("The date must lie between 1.1.%d and 31.12.%d.", kYearBase, kLastYear));
+  }
+  if (!IsValidRecordTime(draft.start) || !IsValidRecordTime(draft.end)) {
+    return Refusal::Own("The time is not a time of the day.");
+  }
+  if (CompareTimes(draft.end, draft.start) < 0) {
+    return Refusal::Own("The end time cannot lie before the start time.");
+  }
+  if (!IsValidAlarmSound(draft.alarm_sound)) {
+    return Refusal::Own("The alarm sound must be 0 (no sound) or 3 to 7 (Alarm1 to Alarm5).");
+  }
+  if (draft.alarm_lead < 0 || draft.alarm_lead > kMaxAlarmLead) {
+    return Refusal::Own("The alarm lead time must be 0 to 59 minutes.");
+  }
+  if (draft.text.empty()) return Refusal::Own("An appointment needs a text.");
+  if (draft.text.size() > kMaxAppointmentText) {
+    return Refusal::Own(
+        Format("The text of an appointment may hold at most %zu characters.", kMaxAppointmentText));
+  }
+  if (draft.rule.type != kRuleNone) return CheckRule(draft.rule);
+  return std::nullopt;
+}
+
+std::optional<Refusal> CalendarService::Refuse(Refusal refusal) {
+  refusal.Show(host_);
+  return refusal;
+}
+
+bool CalendarService::RefusedWhileLinking(const EditContext& context, EditOutcome* outcome) {
+  if (!context.linking) return false;
+  outcome->refusal = Refuse(Refusal::Message(kStrLinkingInProgress));
+  return true;
+}
+
+bool CalendarService::Invalid(const Date& date, const AppointmentDraft& draft,
+                              EditOutcome* outcome) {
+  std::optional<Refusal> refusal = CheckDraft(date, draft);
+  if (!refusal) return false;
+  outcome->refusal = Refuse(*refusal);
+  return true;
+}
+
+bool CalendarService::RefuseRecurrenceIfLinked(const AppointmentRecord& record) {
+  if (!record.linked()) return false;
+  Refuse(Refusal::Message(kStrLinkedCannotRecur));
+  return true;
+}
+
+bool CalendarService::RefuseLinkIfRecurring(const AppointmentRecord& record) {
+  if (!record.recurring()) return false;
+  Refuse(Refusal::Message(kStrRecurringNotLinkable));
+  return true;
+}
+
+bool CalendarService::AlarmAccepted(const Date& date, AppointmentRecord* record) {
+  if (!record->has_alarm()) return true;
+  Date today;
+  today_.Get(&today);
+  const int shown = DayNumber(date);
+  const int now_day = DayNumber(today);
+  bool passed = shown < now_day;
+  if (shown == now_day) {
+    // The alarm time in minutes of the day; a lead running past midnight
+    // lies before the day, so it has passed.
+    int alarm = MinutesOf(record->start) - record->alarm_lead;
+    passed = alarm <= MinutesOf(today_.Now());
+  }
+  if (!passed) return true;
+  if (!host_.Ask(kStrAlarmPassed)) return false;
+  record->alarm_sound = kNoAlarm;
+  record->alarm_lead = 0;
+  return true;
+}
+
+AppointmentRecord CalendarService::RecordOf(const Date& date, const AppointmentDraft& draft) {
+  AppointmentRecord record;
+  record.start = draft.start;
+  record.end = draft.end;
+  record.alarm_sound = draft.alarm_sound;
+  record.alarm_lead = draft.alarm_sound == kNoAlarm ? 0 : draft.alarm_lead;
+  record.date = date;
+  record.series_id = kNoSeries;
+  record.rule = draft.rule;
+  record.item_id = -1;
+  record.link_count = kNotLinked;
+  return record;
+}
+
+std::optional<StoredAppointment> CalendarService::Current(const StoredAppointment& old,
+                                                          EditOutcome* outcome) {
+  std::optional<StoredAppointment> current = store_.FindAt(old.record.date, old.record.start);
+  if (!current || current->record.item_id != old.record.item_id) {
+    outcome->refusal = Refuse(Refusal::Own("This appointment is no longer in the calendar."));
+    return std::nullopt;
+  }
+  return current;
+}
+
+void CalendarService::Sound(int n) {
+  if (sound_on_) host_.PlaySound(n);
+}
+
+std::vector<TimeEntry> CalendarService::FreeTimes(const Date& date) {
+  std::vector<TimeOfDay> taken;
+  for (const StoredAppointment& a : store_.ReadDay(date)) taken.push_back(a.record.start);
+  return FreeTimeList(options_.ReadWorkingHours(), taken, clock_);
+}
+
+// ---------------------------------------------------------------------------
+// Storing.
+
+int CalendarService::StoreWithClash(AppointmentRecord record, std::string_view text,
+                                    bool skip_allowed, int32_t* offset, TimeOfDay* stored_at) {
+  record.item_id = ids_.NewId();
+  if (record.item_id < 0) return kFail;
+  int32_t at = -1;
+  int result = store_.Insert(record, text, &at);
+  if (result == kDuplicate) {
+    std::optional<AppointmentRecord> existing = store_.ReadAt(at);
+    const bool same_series =
+        record.series_id != kNoSeries && existing && existing->series_id == record.series_id;
+    ConflictAnswer answer;
+    if (!same_series) {
+      answer =
+          chooser_.AskConflict(skip_allowed, record.date, record.start, FreeTimes(record.date));
+    }
+    bool chosen = false;
+    if (answer.result == kConflictChosen) {
+      for (const TimeEntry& entry : FreeTimes(record.date)) chosen |= entry.time == answer.chosen;
+    }
+    if (!chosen) {
+      ids_.ReleaseId(record.item_id);
+      return 0;
+    }
+    // The appointment moves to the chosen time and keeps its length.
+    const int length = std::max(MinutesOf(record.end) - MinutesOf(record.start), 0);
+    record.start = answer.chosen;
+    record.end = TimeOfMinutes(MinutesOf(answer.chosen) + length);
+    result = store_.Insert(record, text, &at);
+    if (result == kDuplicate) {
+      ids_.ReleaseId(record.item_id);
+      return 0;
+    }
+  }
+  if (result != kOk) {
+    ids_.ReleaseId(record.item_id);
+    return kFail;
+  }
+  if (offset != nullptr) *offset = at;
+  if (stored_at != nullptr) *stored_at = record.start;
+  return kOk;
+}
+
+int CalendarService::StoreOccurrence(const AppointmentRecord& record, std::string_view text,
+                                     const Date& date, int32_t* offset) {
+  AppointmentRecord occurrence = record;
+  occurrence.date = date;
+  return StoreWithClash(occurrence, text, /*skip_allowed=*/true, offset, nullptr);
+}
+
+int CalendarService::ExpandSeries(const AppointmentRecord& record, std::string_view text,
+                                  int32_t* series_id) {
+  AppointmentRecord series = record;
+  series.series_id = ids_.NewId();
+  if (series_id != nullptr) *series_id = series.series_id;
+  if (series.series_id < 0) return 0;
+  int stored = 0;
+  for (const Date& date : OccurrenceDates(series.rule)) {
+    int result = StoreOccurrence(series, text, date);
+    if (result == kOk) ++stored;
+    if (result == kFail) break;  // the store failed: what was stored stays
+  }
+  if (stored == 0) ids_.ReleaseId(series.series_id);
+  return stored;
+}
+
+void CalendarService::Restore(const StoredAppointment& old) {
+  // The pool hands back the id given back last, which is the old one.
+  int32_t id = ids_.NewId();
+  if (id >= 0 && id != old.record.item_id) ids_.ReleaseId(id);
+  int32_t at = -1;
+  if (store_.Insert(old.record, old.text, &at) != kOk) {
+    Refuse(Refusal::Own(
+        Format("The appointment of %s could not be put back.", DateText(old.record.date).c_str())));
+    return;
+  }
+  if (old.record.linked() && at != old.offset && observer_ != nullptr) {
+    observer_->OnAppointmentMoved(old.record, at);
+  }
+}
+
+EditOutcome CalendarService::StoreNew(const EditContext& context, const AppointmentDraft& draft) {
+  EditOutcome outcome;
+  if (RefusedWhileLinking(context, &outcome)) return outcome;
+  AppointmentDraft normalized = draft;
+  normalized.text = NormalizeAppointmentText(draft.text);
+  if (Invalid(context.shown, normalized, &outcome)) return outcome;
+  AppointmentRecord record = RecordOf(context.shown, normalized);
+  if (!AlarmAccepted(context.shown, &record)) return outcome;
+  outcome.date = context.shown;
+  outcome.time = record.start;
+  if (record.recurring()) {
+    outcome.stored = ExpandSeries(record, normalized.text);
+    if (outcome.stored == 0) {
+      outcome.refusal = Refuse(Refusal::Message(kStrNoOccurrence));
+      return outcome;
+    }
+  } else {
+    int result =
+        StoreWithClash(record, normalized.text, /*skip_allowed=*/false, nullptr, &outcome.time);
+    if (result == kFail) {
+      outcome.refusal = Refuse(Refusal::Own("The appointment could not be stored."));
+    }
+    if (result != kOk) return outcome;
+    outcome.stored = 1;
+  }
+  outcome.done = true;
+  Sound(kSoundStored);
+  return outcome;
+}
+
+// ---------------------------------------------------------------------------
+// Changing.
+
+bool CalendarService::NeedsChangeScope(const AppointmentRecord& old,
+                                       const AppointmentDraft& draft) {
+  return old.recurring() && draft.rule.recurring() && draft.rule == old.rule;
+}
+
+EditOutcome CalendarService::Change(const EditContext& context, const StoredAppointment& old,
+                                    const AppointmentDraft& draft, SeriesScope scope) {
+  EditOutcome outcome;
+  if (RefusedWhileLinking(context, &outcome)) return outcome;
+  AppointmentDraft normalized = draft;
+  normalized.text = NormalizeAppointmentText(draft.text);
+  if (Invalid(old.record.date, normalized, &outcome)) return outcome;
+  std::optional<StoredAppointment> current = Current(old, &outcome);
+  if (!current) return outcome;
+  const AppointmentRecord& stored = current->record;
+  // A recurring row whose toggle was switched off stores nothing.
+  if (stored.recurring() && !normalized.rule.recurring()) return outcome;
+  if (!stored.recurring() && normalized.rule.recurring() && RefuseRecurrenceIfLinked(stored)) {
+    outcome.refusal = Refusal::Message(kStrLinkedCannotRecur);
+    return outcome;
+  }
+  if (NeedsChangeScope(stored, normalized) && scope == SeriesScope::kCancel) return outcome;
+  AppointmentRecord record = RecordOf(stored.date, normalized);
+  if (!AlarmAccepted(stored.date, &record)) return outcome;
+
+  if (!stored.recurring() && !record.recurring()) {
+    outcome = ChangeSingle(*current, record, normalized.text);
+  } else if (!stored.recurring()) {
+    outcome = SingleToSeries(*current, record, normalized.text);
+  } else if (record.rule == stored.rule) {
+    outcome = ChangeOccurrences(*current, record, normalized.text, scope);
+  } else {
+    outcome = ReplaceSeries(*current, record, normalized.text);
+  }
+  if (outcome.done) Sound(kSoundStored);
+  return outcome;
+}
+
+EditOutcome CalendarService::ChangeSingle(const StoredAppointment& old, AppointmentRecord record,
+                                          const std::string& text) {
+  EditOutcome outcome;
+  outcome.date = old.record.date;
+  outcome.time = old.record.start;
+  if (store_.Remove(old.record.date, old.record.start) != kOk) {
+    outcome.refusal = Refuse(Refusal::Own("The appointment could not be changed."));
+    return outcome;
+  }
+  ids_.ReleaseId(old.record.item_id);
+  record.link_count = old.record.link_count;
+  int32_t at = -1;
+  TimeOfDay stored_at;
+  int result = StoreWithClash(record, text, /*skip_allowed=*/false, &at, &stored_at);
+  if (result != kOk) {
+    Restore(old);
+    if (result == kFail)
+      outcome.refusal = Refuse(Refusal::Own("The appointment could not be stored."));
+    return outcome;
+  }
+  if (old.record.linked() && at != old.offset && observer_ != nullptr) {
+    std::optional<AppointmentRecord> now = store_.ReadAt(at);
+    if (now) observer_->OnAppointmentMoved(*now, at);
+  }
+  outcome.done = true;
+  outcome.stored = 1;
+  outcome.time = stored_at;
+  return outcome;
+}
+
+EditOutcome CalendarService::SingleToSeries(const StoredAppointment& old, AppointmentRecord record,
+                                            const std::string& text) {
+  EditOutcome outcome;
+  outcome.date = old.record.date;
+  outcome.time = record.start;
+  if (store_.Remove(old.record.date, old.record.start) != kOk) {
+    outcome.refusal = Refuse(Refusal::Own("The appointment could not be changed."));
+    return outcome;
+  }
+  ids_.ReleaseId(old.record.item_id);
+  record.link_count = kNotLinked;
+  outcome.stored = ExpandSeries(record, text);
+  if (outcome.stored == 0) {
+    outcome.refusal = Refuse(Refusal::Message(kStrNoOccurrence));
+    Restore(old);
+    return outcome;
+  }
+  outcome.done = true;
+  return outcome;
+}
+
+EditOutcome CalendarService::ChangeOccurrences(const StoredAppointment& old,
+                                               const AppointmentRecord& record,
+                                               const std::string& text, SeriesScope scope) {
+  EditOutcome outcome;
+  outcome.date = old.record.date;
+  outcome.time = record.start;
+  const RecurrenceRule& rule = old.record.rule;
+  const int shown = DayNumber(old.record.date);
+  int from = DayNumber(rule.start());
+  int to = DayNumber(rule.end());
+  switch (scope) {
+    case SeriesScope::kJustThisOne:
+      from = to = shown;
+      break;
+    case SeriesScope::kAll:
+      break;
+    case SeriesScope::kFuture:
+      from = shown;
+      break;
+    case SeriesScope::kPast:
+      to = shown;
+      break;
+    case SeriesScope::kCancel:
+      return outcome;
+  }
+  Date day = shown == from ? old.record.date : rule.start();
+  for (int n = DayNumber(day); n >= 0 && n <= to; n = NextDay(&day)) {
+    if (n < from) continue;
+    std::optional<StoredAppointment> occurrence = store_.FindOccurrence(day, old.record.series_id);
+    if (!occurrence) continue;
+    if (store_.Remove(day, occurrence->record.start) != kOk) break;
+    ids_.ReleaseId(occurrence->record.item_id);
+    AppointmentRecord changed = occurrence->record;
+    changed.start = record.start;
+    changed.end = record.end;
+    changed.alarm_sound = record.alarm_sound;
+    changed.alarm_lead = record.alarm_lead;
+    int32_t at = -1;
+    int result = StoreOccurrence(changed, text, day, &at);
+    if (result != kOk) {
+      Restore(*occurrence);
+      if (result == kFail) {
+        outcome.refusal = Refuse(Refusal::Own("The appointment could not be stored."));
+        break;
+      }
+      continue;
+    }
+    ++outcome.stored;
+    if (occurrence->record.linked() && at != occurrence->offset && observer_ != nullptr) {
+      std::optional<AppointmentRecord> now = store_.ReadAt(at);
+      if (now) observer_->OnAppointmentMoved(*now, at);
+    }
+  }
+  outcome.done = outcome.stored > 0;
+  return outcome;
+}
+
+EditOutcome CalendarService::ReplaceSeries(const StoredAppointment& old, AppointmentRecord record,
+                                           const std::string& text) {
+  EditOutcome outcome;
+  outcome.date = old.record.date;
+  outcome.time = record.start;
+  const RecurrenceRule& rule = old.record.rule;
+  std::vector<Removed> removed;
+  DeleteRange(old.record, DayNumber(rule.start()), DayNumber(rule.end()), kDeleteAll,
+              old.record.date, /*notify=*/false, &removed);
+  ids_.ReleaseId(old.record.series_id);
+  record.link_count = kNotLinked;
+  outcome.stored = ExpandSeries(record, text);
+  if (outcome.stored == 0) {
+    outcome.refusal = Refuse(Refusal::Message(kStrNoOccurrence));
+    // Put the old series back: its seriesId was given back last, then the
+    // occurrences' ids before it.
+    int32_t id = ids_.NewId();
+    if (id >= 0 && id != old.record.series_id) ids_.ReleaseId(id);
+    for (auto it = removed.rbegin(); it != removed.rend(); ++it) Restore(it->appointment);
+    return outcome;
+  }
+  for (const Removed& r : removed) Notify(r);
+  outcome.removed = static_cast<int>(removed.size());
+  outcome.done = true;
+  return outcome;
+}
+
+// ---------------------------------------------------------------------------
+// Deleting.
+
+void CalendarService::Notify(const Removed& removed) {
+  if (observer_ == nullptr) return;
+  observer_->OnAppointmentRemoved(removed.appointment.offset, removed.appointment.record,
+                                  removed.to_undo_bin);
+}
+
+int CalendarService::DeleteRange(const AppointmentRecord& record, int from, int to, int mode,
+                                 const Date& shown, bool notify, std::vector<Removed>* removed) {
+  const RecurrenceRule& rule = record.rule;
+  const int last = DayNumber(rule.end());
+  const int shown_number = DayNumber(shown);
+  int deleted = 0;
+  Date day = rule.start();
+  for (int n = DayNumber(day); n >= 0 && n <= last; n = NextDay(&day)) {
+    std::optional<StoredAppointment> occurrence = store_.FindOccurrence(day, record.series_id);
+    if (!occurrence) continue;
+    if (n >= from && n <= to) {
+      if (store_.Remove(day, occurrence->record.start) != kOk) break;
+      ids_.ReleaseId(occurrence->record.item_id);
+      ++deleted;
+      Removed gone{*occurrence, mode == kDeleteAll && n == shown_number};
+      if (notify) Notify(gone);
+      if (removed != nullptr) removed->push_back(std::move(gone));
+      continue;
+    }
+    AppointmentRecord kept = occurrence->record;
+    if (mode == kDeleteFuture) kept.rule.set_end(shown);
+    if (mode == kDeletePast) kept.rule.set_start(shown);
+    if (!(kept == occurrence->record)) store_.Rewrite(occurrence->offset, kept);
+  }
+  return deleted;
+}
+
+int CalendarService::DeleteSeriesRange(const AppointmentRecord& record, const Date& from,
+                                       const Date& to, int mode, const Date& shown) {
+  int first = DayNumber(from);
+  int last = DayNumber(to);
+  if (first < 0 || last < 0) return 0;
+  return DeleteRange(record, first, last, mode, shown, /*notify=*/true, nullptr);
+}
+
+EditOutcome CalendarService::Delete(const EditContext& context, const StoredAppointment& old,
+                                    bool confirm, SeriesScope scope) {
+  EditOutcome outcome;
+  if (RefusedWhileLinking(context, &outcome)) return outcome;
+  std::optional<StoredAppointment> current = Current(old, &outcome);
+  if (!current) return outcome;
+  outcome.date = current->record.date;
+  outcome.time = current->record.start;
+  if (current->record.recurring()) {
+    EditOutcome series = DeleteSeries(*current, scope);
+    series.date = outcome.date;
+    series.time = outcome.time;
+    return series;
+  }
+  if (confirm && !host_.Ask(kStrDeleteAppointment)) return outcome;
+  WaitCursor wait(host_);
+  if (store_.Remove(current->record.date, current->record.start) != kOk) {
+    outcome.refusal = Refuse(Refusal::Own("The appointment could not be deleted."));
+    return outcome;
+  }
+  ids_.ReleaseId(current->record.item_id);
+  Notify(Removed{*current, /*to_undo_bin=*/true});
+  outcome.done = true;
+  outcome.removed = 1;
+  Sound(kSoundDeleted);
+  return outcome;
+}
+
+EditOutcome CalendarService::DeleteSeries(const StoredAppointment& old, SeriesScope scope) {
+  EditOutcome outcome;
+  const AppointmentRecord& record = old.record;
+  const int first = DayNumber(record.rule.start());
+  const int last = DayNumber(record.rule.end());
+  const int shown = DayNumber(record.date);
+  WaitCursor wait(host_);
+  switch (scope) {
+    case SeriesScope::kAll:
+      outcome.removed = DeleteRange(record, first, last, kDeleteAll, record.date, true, nullptr);
+      ids_.ReleaseId(record.series_id);
+      break;
+    case SeriesScope::kFuture:
+      outcome.removed =
+          DeleteRange(record, shown + 1, last, kDeleteFuture, record.date, true, nullptr);
+      break;
+    case SeriesScope::kPast:
+      outcome.removed =
+          DeleteRange(record, first, shown - 1, kDeletePast, record.date, true, nullptr);
+      break;
+    default:
+      return outcome;
+  }
+  outcome.done = outcome.removed > 0;
+  if (outcome.done) Sound(kSoundDeleted);
+  return outcome;
+}
+
+}  // namespace tarvok
