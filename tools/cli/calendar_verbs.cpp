@@ -31,68 +31,16 @@
 #include "common/string_table.h"
 #include "platform/clock.h"
 #include "platform/file.h"
-#include "shell/sample_user.h"
 #include "store/date_text.h"
 #include "store/time_text.h"
 #include "store/today.h"
-#include "users/current_user.h"
-#include "users/user_actions.h"
-#include "users/user_registry.h"
+#include "users/user_name.h"
 #include "users/workspace.h"
+#include "session.h"
 #include "verbs.h"
 
 namespace tarvok::cli {
 namespace {
-
-// --- Opening the user's workspace -----------------------------------------
-// (A local helper until the batch interface has a shared one.)
-
-bool SameName(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    auto fold = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; };
-    if (fold(a[i]) != fold(b[i])) return false;
-  }
-  return true;
-}
-
-struct OpenWorkspace {
-  SystemClock clock;
-  Today today{clock};
-  std::unique_ptr<Workspace> workspace;
-};
-
-// Logs --user in (with --password when the user has one), fixes today (the
-// sample user's day, or --today) and opens the workspace. 0, or 1 after a
-// message.
-int Open(Context& context, OpenWorkspace* open) {
-  if (!context.user) return Fail("--user NAME is needed.");
-  FileSystem& fs = LocalFileSystem();
-  const std::string program_directory = ProgramDirectory(context.root, fs, *context.host);
-  std::optional<std::string> name;
-  for (const RegisteredUser& user : UserRegistry(program_directory).Users()) {
-    if (SameName(user.name, *context.user)) name = user.name;
-  }
-  if (!name) return Fail("There is no user \"" + *context.user + "\".");
-  CurrentUser user = MakeCurrentUser(program_directory, *name);
-  if (!fs.IsDirectory(user.directory))
-    return Fail("The directory of \"" + *name + "\" is missing.");
-  std::optional<std::string> password = context.password;
-  DialogOutcome start = CheckUserStart(fs, *context.host, user.directory, [&] { return password; });
-  if (!start.done) {
-    if (start.message == 0)
-      return Fail("The user \"" + *name + "\" has a password: give --password.");
-    return 1;
-  }
-  FixTodayForSampleUser(*name, open->today);
-  if (context.today &&
-      open->today.SetFixed({context.today->year, context.today->month, context.today->day}) != 1) {
-    return Fail("--today names a date that does not exist.");
-  }
-  open->workspace = std::make_unique<Workspace>(user, fs, *context.host, open->today);
-  open->workspace->Open();
-  return 0;
-}
 
 // --- Arguments ----------------------------------------------------------------
 
@@ -154,7 +102,7 @@ std::vector<std::string> Split(const std::string& text) {
 int WeekdayOf(const std::string& name) {
   static const char* names[] = {"mon", "tue", "wed", "thu", "fri", "sat", "sun"};
   for (int i = 0; i < 7; ++i) {
-    if (SameName(name, names[i])) return i + 1;
+    if (SameUserName(name, names[i])) return i + 1;
   }
   return 0;
 }
@@ -351,8 +299,8 @@ int Add(Context& context) {
   }
   if (!NoLeftover(args)) return 1;
 
-  OpenWorkspace open;
-  if (int e = Open(context, &open)) return e;
+  Session open;
+  if (int e = OpenSession(context, &open)) return e;
   CliChooser chooser(mode, context.national);
   Calendar calendar(*open.workspace, *context.host, chooser, context.national);
   EditOutcome outcome = calendar.service.StoreNew({*date}, draft);
@@ -375,8 +323,8 @@ int List(Context& context) {
   if (!NoLeftover(args)) return 1;
   if (DayNumber(*from) > DayNumber(*to)) return Fail(std::string(String(kStrStartAfterEnd)));
 
-  OpenWorkspace open;
-  if (int e = Open(context, &open)) return e;
+  Session open;
+  if (int e = OpenSession(context, &open)) return e;
   AppointmentStore store(open.workspace->day_directory(), open.workspace->appointment_list());
   const std::vector<std::string> fields = CalendarFieldNames();
   Date day = *from;
@@ -433,8 +381,8 @@ int Change(Context& context) {
   }
   if (!NoLeftover(args)) return 1;
 
-  OpenWorkspace open;
-  if (int e = Open(context, &open)) return e;
+  Session open;
+  if (int e = OpenSession(context, &open)) return e;
   CliChooser chooser(CliChooser::Mode::kCancel, context.national);
   Calendar calendar(*open.workspace, *context.host, chooser, context.national);
   StoredAppointment old;
@@ -474,8 +422,8 @@ int Delete(Context& context) {
   }
   if (!NoLeftover(args)) return 1;
 
-  OpenWorkspace open;
-  if (int e = Open(context, &open)) return e;
+  Session open;
+  if (int e = OpenSession(context, &open)) return e;
   CliChooser chooser(CliChooser::Mode::kCancel, context.national);
   Calendar calendar(*open.workspace, *context.host, chooser, context.national);
   StoredAppointment old;
@@ -492,8 +440,8 @@ int Free(Context& context) {
   std::optional<Date> date = DateArg(args, "--date", true, &error);
   if (error) return error;
   if (!NoLeftover(args)) return 1;
-  OpenWorkspace open;
-  if (int e = Open(context, &open)) return e;
+  Session open;
+  if (int e = OpenSession(context, &open)) return e;
   CliChooser chooser(CliChooser::Mode::kCancel, context.national);
   Calendar calendar(*open.workspace, *context.host, chooser, context.national);
   for (const TimeEntry& entry : calendar.service.FreeTimes(*date)) {
@@ -513,8 +461,8 @@ int Hours(Context& context) {
     return Fail("The working hours are hours 0 to 23.");
   }
   if (!NoLeftover(args)) return 1;
-  OpenWorkspace open;
-  if (int e = Open(context, &open)) return e;
+  Session open;
+  if (int e = OpenSession(context, &open)) return e;
   CalendarOptions options(open.workspace->fs(), open.workspace->Path(WorkspaceFile::kToreminOp));
   if (!options.WriteWorkingHours({*from, *to})) return Fail("toremin.op cannot be written.");
   return 0;

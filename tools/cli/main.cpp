@@ -2,6 +2,7 @@
 // backups and tests. Global options may stand before or after the verb.
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,9 @@ int Main(int argc, char** argv) {
     PrintUsage(verbs);
     return 1;
   }
+  // A new installation starts in a folder that may not exist yet.
+  std::error_code ignored;
+  std::filesystem::create_directories(context.root, ignored);
   CliHost host(context.yes);
   context.host = &host;
   context.args = Args(rest);

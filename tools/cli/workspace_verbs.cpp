@@ -3,127 +3,91 @@
 #include <cstdio>
 #include <memory>
 
-#include "platform/clock.h"
 #include "platform/file.h"
-#include "shell/sample_user.h"
+#include "calendar/appointment_check.h"
 #include "store/chain_check.h"
 #include "store/day_directory.h"
 #include "store/id_pool.h"
 #include "store/keyed_file_check.h"
 #include "store/keyed_file_set.h"
-#include "store/today.h"
 #include "users/current_user.h"
 #include "users/file_table.h"
-#include "users/login_flow.h"
 #include "users/option_file.h"
-#include "users/user_actions.h"
-#include "users/user_registry.h"
 #include "users/workspace.h"
+#include "session.h"
 #include "verbs.h"
 
 namespace tarvok::cli {
 namespace {
 
-// Logs a user in: --user with the rules of Start in the users dialog (1052
-// when the data is in use, 1050 for a wrong --password), else the default
-// user as a start would take it. nullopt after a refusal (already printed).
-std::optional<CurrentUser> LogIn(Context& context) {
-  FileSystem& fs = LocalFileSystem();
-  Host& host = *context.host;
-  std::string typed = context.password.value_or("");
-  if (context.user) {
-    std::string program_directory = PrepareRegistry(context.root, fs, host);
-    std::optional<std::string> name = UserRegistry(program_directory).FindUser(*context.user);
-    if (!name) {
-      Fail("No user named \"" + *context.user + "\" is registered.");
-      return std::nullopt;
-    }
-    CurrentUser user = MakeCurrentUser(program_directory, *name);
-    DialogOutcome start = CheckUserStart(fs, host, user.directory,
-                                         [&typed] { return std::optional<std::string>(typed); });
-    if (!start.done) return std::nullopt;
-    return user;
-  }
-  LoginFlow flow(context.root, fs, host);
-  switch (flow.Begin()) {
-    case LoginFlow::Decision::kStartAtOnce:
-      return flow.user();
-    case LoginFlow::Decision::kAskPassword:
-      if (flow.SubmitPassword(typed)) return flow.user();
-      return std::nullopt;
-    case LoginFlow::Decision::kShowUsersDialog:
-      break;
-  }
-  Fail("No default user can start: name the user with --user.");
-  return std::nullopt;
-}
-
-// The run's today: the sample user's fixed day, or --today.
-bool FixToday(const Context& context, const CurrentUser& user, Today& today) {
-  FixTodayForSampleUser(user.name, today);
-  if (!context.today) return true;
-  if (today.SetFixed(Date{context.today->year, context.today->month, context.today->day}) != 1) {
-    Fail("--today names a date that does not exist.");
-    return false;
-  }
-  return true;
-}
-
 int Open(Context& context) {
   if (!NoLeftover(context.args)) return 1;
-  std::optional<CurrentUser> user = LogIn(context);
-  if (!user) return 1;
-  SystemClock clock;
-  Today today(clock);
-  if (!FixToday(context, *user, today)) return 1;
-  Workspace workspace(*user, LocalFileSystem(), *context.host, today);
-  workspace.Open();
-  workspace.Close();
-  workspace.RecordLastMoment();
+  Session session;
+  if (OpenSession(context, &session)) return 1;
+  session.workspace->Close();
+  session.workspace->RecordLastMoment();
   return 0;
+}
+
+// A day store too short for its directory cannot be opened at all; it is
+// reported without being opened.
+bool DayStoreTooShort(FileSystem& fs, const CurrentUser& user) {
+  FileTable files;
+  files.BuildWorkspacePaths(user.directory);
+  const std::string& day_store = files[WorkspaceFile::kOrganizFl];
+  if (!fs.Exists(day_store)) return false;
+  DayDirectory probe;
+  if (probe.TryOpen(fs, day_store, Access::kRead) != DayDirectory::Status::kDamaged) return false;
+  std::printf("organiz.fl: %lld bytes, shorter than its day directory of %lld bytes\n",
+              static_cast<long long>(fs.FileSize(day_store)),
+              static_cast<long long>(kDirectorySize));
+  return true;
 }
 
 int Check(Context& context) {
   if (!NoLeftover(context.args)) return 1;
+  FileSystem& fs = LocalFileSystem();
   std::optional<CurrentUser> user = LogIn(context);
   if (!user) return 1;
-  FileSystem& fs = LocalFileSystem();
+  if (DayStoreTooShort(fs, *user)) return 1;
+
+  Session session;
+  if (OpenSession(context, &session)) return 1;
+  Workspace& workspace = *session.workspace;
   std::vector<std::string> problems;
-
-  // A day store too short for its directory cannot be opened at all.
-  FileTable files;
-  files.BuildWorkspacePaths(user->directory);
-  const std::string& day_store = files[WorkspaceFile::kOrganizFl];
-  if (fs.Exists(day_store)) {
-    DayDirectory probe;
-    if (probe.TryOpen(fs, day_store, Access::kRead) == DayDirectory::Status::kDamaged) {
-      std::printf("organiz.fl: %lld bytes, shorter than its day directory of %lld bytes\n",
-                  static_cast<long long>(fs.FileSize(day_store)),
-                  static_cast<long long>(kDirectorySize));
-      return 1;
-    }
-  }
-
-  SystemClock clock;
-  Today today(clock);
-  if (!FixToday(context, *user, today)) return 1;
-  Workspace workspace(*user, fs, *context.host, today);
-  workspace.Open();
-  for (std::string& line : CheckDayStore(workspace.day_directory())) problems.push_back(line);
-  for (std::string& line : CheckIdPool(fs, workspace.Path(WorkspaceFile::kUniqueFl)))
-    problems.push_back(line);
+  auto add = [&problems](std::vector<std::string> lines) {
+    for (std::string& line : lines) problems.push_back(std::move(line));
+  };
+  add(CheckDayStore(workspace.day_directory()));
+  add(CheckIdPool(fs, workspace.Path(WorkspaceFile::kUniqueFl)));
+  add(CheckAppointments(workspace.day_directory(), fs, workspace.Path(WorkspaceFile::kUniqueFl)));
   for (const auto& [file, kind] : kWorkspaceOptionFiles) {
-    for (std::string& line : CheckOptionFile(fs, workspace.Path(file), *kind))
-      problems.push_back(line);
+    add(CheckOptionFile(fs, workspace.Path(file), *kind));
   }
   workspace.Close();
   // The keyed files are checked closed, through their own files.
   for (const KeyedFileSet* set : {&LinkKeyedFileSet(), &AddressKeyedFileSet()}) {
-    for (std::string& line : CheckKeyedFile(fs, user->directory, *set)) problems.push_back(line);
+    add(CheckKeyedFile(fs, session.user->directory, *set));
   }
 
   for (const std::string& line : problems) std::printf("%s\n", line.c_str());
   return problems.empty() ? 0 : 1;
+}
+
+// Builds every index file of the user's keyed stores anew from their data
+// files, while nothing else has them open.
+int RebuildIndexes(Context& context) {
+  if (!NoLeftover(context.args)) return 1;
+  std::optional<CurrentUser> user = LogIn(context);
+  if (!user) return 1;
+  int result = 0;
+  for (const KeyedFileSet* set : {&LinkKeyedFileSet(), &AddressKeyedFileSet()}) {
+    if (RebuildKeyedFileIndexes(LocalFileSystem(), user->directory, *set, context.host) != 0) {
+      std::fprintf(stderr, "The indexes of %s could not be rebuilt.\n", set->data_file_name.c_str());
+      result = 1;
+    }
+  }
+  return result;
 }
 
 }  // namespace
@@ -136,6 +100,9 @@ std::vector<Verb> WorkspaceVerbs() {
        "check                         verify every store of --user's data (one line "
        "per problem)",
        Check},
+      {"rebuild-indexes",
+       "rebuild-indexes               rebuild every index file of --user's keyed stores",
+       RebuildIndexes},
   };
 }
 

@@ -1,0 +1,66 @@
+#include "session.h"
+
+#include "platform/file.h"
+#include "shell/sample_user.h"
+#include "users/login_flow.h"
+#include "users/user_actions.h"
+#include "users/user_registry.h"
+
+namespace tarvok::cli {
+
+std::optional<CurrentUser> LogIn(Context& context) {
+  FileSystem& fs = LocalFileSystem();
+  Host& host = *context.host;
+  std::string typed = context.password.value_or("");
+  if (context.user) {
+    std::string program_directory = PrepareRegistry(context.root, fs, host);
+    std::optional<std::string> name = UserRegistry(program_directory).FindUser(*context.user);
+    if (!name) {
+      Fail("No user named \"" + *context.user + "\" is registered.");
+      return std::nullopt;
+    }
+    CurrentUser user = MakeCurrentUser(program_directory, *name);
+    if (!fs.IsDirectory(user.directory)) {
+      Fail("The directory of \"" + *name + "\" is missing.");
+      return std::nullopt;
+    }
+    DialogOutcome start = CheckUserStart(fs, host, user.directory,
+                                         [&typed] { return std::optional<std::string>(typed); });
+    if (!start.done) return std::nullopt;
+    return user;
+  }
+  LoginFlow flow(context.root, fs, host);
+  switch (flow.Begin()) {
+    case LoginFlow::Decision::kStartAtOnce:
+      return flow.user();
+    case LoginFlow::Decision::kAskPassword:
+      if (flow.SubmitPassword(typed)) return flow.user();
+      return std::nullopt;
+    case LoginFlow::Decision::kShowUsersDialog:
+      break;
+  }
+  Fail("No default user can start: name the user with --user.");
+  return std::nullopt;
+}
+
+bool FixToday(const Context& context, const CurrentUser& user, Today& today) {
+  FixTodayForSampleUser(user.name, today);
+  if (!context.today) return true;
+  if (today.SetFixed(Date{context.today->year, context.today->month, context.today->day}) != 1) {
+    Fail("--today names a date that does not exist.");
+    return false;
+  }
+  return true;
+}
+
+int OpenSession(Context& context, Session* session) {
+  session->user = LogIn(context);
+  if (!session->user) return 1;
+  if (!FixToday(context, *session->user, session->today)) return 1;
+  session->workspace = std::make_unique<Workspace>(*session->user, LocalFileSystem(),
+                                                   *context.host, session->today);
+  session->workspace->Open();
+  return 0;
+}
+
+}  // namespace tarvok::cli

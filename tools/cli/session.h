@@ -1,0 +1,39 @@
+// Logging a user in and opening their workspace, shared by every verb that
+// works on a user's data.
+#ifndef TARVOK_TOOLS_CLI_SESSION_H_
+#define TARVOK_TOOLS_CLI_SESSION_H_
+
+#include <memory>
+#include <optional>
+
+#include "cli.h"
+#include "platform/clock.h"
+#include "store/today.h"
+#include "users/current_user.h"
+#include "users/workspace.h"
+
+namespace tarvok::cli {
+
+// Logs a user in: --user with the rules of Start in the users dialog (1052
+// when the data is in use, 1050 for a wrong --password), else the default
+// user as a start would take it. nullopt after a refusal (already printed).
+std::optional<CurrentUser> LogIn(Context& context);
+
+// The run's today: the sample user's fixed day, or --today. False after a
+// refusal (already printed).
+bool FixToday(const Context& context, const CurrentUser& user, Today& today);
+
+// A logged-in user's workspace, open for the run's today.
+struct Session {
+  SystemClock clock;
+  Today today{clock};
+  std::optional<CurrentUser> user;
+  std::unique_ptr<Workspace> workspace;
+};
+
+// Logs in, fixes today and opens the workspace. 0, or 1 after a message.
+int OpenSession(Context& context, Session* session);
+
+}  // namespace tarvok::cli
+
+#endif  // TARVOK_TOOLS_CLI_SESSION_H_
