@@ -51,13 +51,19 @@ int Check(Context& context) {
   if (!user) return 1;
   if (DayStoreTooShort(fs, *user)) return 1;
 
-  Session session;
-  if (OpenSession(context, &session)) return 1;
-  Workspace& workspace = *session.workspace;
   std::vector<std::string> problems;
   auto add = [&problems](std::vector<std::string> lines) {
     for (std::string& line : lines) problems.push_back(std::move(line));
   };
+  // The keyed files are checked closed, through their own files, before the
+  // opening would rebuild an index it cannot use.
+  for (const KeyedFileSet* set : {&LinkKeyedFileSet(), &AddressKeyedFileSet()}) {
+    add(CheckKeyedFile(fs, user->directory, *set));
+  }
+
+  Session session;
+  if (OpenSession(context, &session)) return 1;
+  Workspace& workspace = *session.workspace;
   add(CheckDayStore(workspace.day_directory()));
   add(CheckIdPool(fs, workspace.Path(WorkspaceFile::kUniqueFl)));
   add(CheckAppointments(workspace.day_directory(), fs, workspace.Path(WorkspaceFile::kUniqueFl)));
@@ -65,10 +71,6 @@ int Check(Context& context) {
     add(CheckOptionFile(fs, workspace.Path(file), *kind));
   }
   workspace.Close();
-  // The keyed files are checked closed, through their own files.
-  for (const KeyedFileSet* set : {&LinkKeyedFileSet(), &AddressKeyedFileSet()}) {
-    add(CheckKeyedFile(fs, session.user->directory, *set));
-  }
 
   for (const std::string& line : problems) std::printf("%s\n", line.c_str());
   return problems.empty() ? 0 : 1;

@@ -135,6 +135,19 @@ TEST_F(WorkspaceVerbsTest, LoginRefusalsAndDamageAreReportedNeverCrashed) {
   EXPECT_EQ(File("organiz.fl"), "short");
 }
 
+TEST_F(WorkspaceVerbsTest, CheckNamesADamagedIndexAndRebuildMendsIt) {
+  ASSERT_EQ(Cli({"add-user", "Ann"}).exit_code, 0);
+  ASSERT_EQ(Cli({"--user", "Ann", "open"}).exit_code, 0);
+  std::ofstream(root_.File("Ann/adress.i2"), std::ios::trunc) << std::string(100, '\x07');
+  CliRun damaged = Cli({"--user", "Ann", "check"});
+  EXPECT_EQ(damaged.exit_code, 1);
+  EXPECT_NE(damaged.out.find("adress.i2"), std::string::npos) << damaged.out;
+  ASSERT_EQ(Cli({"--user", "Ann", "rebuild-indexes"}).exit_code, 0);
+  CliRun mended = Cli({"--user", "Ann", "check"});
+  EXPECT_EQ(mended.exit_code, 0) << mended.out << mended.err;
+  EXPECT_EQ(File("adress.i2").size(), 512u);
+}
+
 TEST_F(WorkspaceVerbsTest, TodayOutsideTheCalendarEndsTheRun) {
   ASSERT_EQ(Cli({"add-user", "Ann"}).exit_code, 0);
   CliRun early = Cli({"--user", "Ann", "--today", "1993-12-31", "open"});
