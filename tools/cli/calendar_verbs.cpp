@@ -31,12 +31,12 @@
 #include "common/string_table.h"
 #include "platform/clock.h"
 #include "platform/file.h"
+#include "session.h"
 #include "store/date_text.h"
 #include "store/time_text.h"
 #include "store/today.h"
 #include "users/user_name.h"
 #include "users/workspace.h"
-#include "session.h"
 #include "verbs.h"
 
 namespace tarvok::cli {

@@ -57,8 +57,8 @@ int OpenSession(Context& context, Session* session) {
   session->user = LogIn(context);
   if (!session->user) return 1;
   if (!FixToday(context, *session->user, session->today)) return 1;
-  session->workspace = std::make_unique<Workspace>(*session->user, LocalFileSystem(),
-                                                   *context.host, session->today);
+  session->workspace =
+      std::make_unique<Workspace>(*session->user, LocalFileSystem(), *context.host, session->today);
   session->workspace->Open();
   return 0;
 }

@@ -1,45 +1,15 @@
 // The user verbs of tarvok-cli, run as a separate process over a temporary
 // installation.
-#include <gtest/gtest.h>
-#include <sys/wait.h>
-
-#include <cstdlib>
 #include <fstream>
-#include <sstream>
 
+#include "cli_test_support.h"
 #include "platform/file.h"
 #include "testing/temp_dir.h"
 
 namespace tarvok {
 namespace {
 
-struct CliRun {
-  int exit_code = -1;
-  std::string out;
-  std::string err;
-};
-
-std::string Slurp(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-class UserVerbsTest : public ::testing::Test {
- protected:
-  CliRun Cli(const std::vector<std::string>& args) {
-    std::string command = std::string("'") + TARVOK_CLI_PATH + "' --root '" + root_.path() + "'";
-    for (const std::string& a : args) command += " '" + a + "'";
-    command += " >'" + io_.File("out") + "' 2>'" + io_.File("err") + "'";
-    int status = std::system(command.c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Slurp(io_.File("out")),
-            Slurp(io_.File("err"))};
-  }
-
-  TempDir root_;
-  TempDir io_;
-};
+using UserVerbsTest = CliTest;
 
 TEST_F(UserVerbsTest, UsersAreListedInNumberOrderWithTheDefaultMarked) {
   for (const char* name : {"Ann", "Bob", "Cy"}) ASSERT_EQ(Cli({"add-user", name}).exit_code, 0);

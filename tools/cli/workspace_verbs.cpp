@@ -3,8 +3,9 @@
 #include <cstdio>
 #include <memory>
 
-#include "platform/file.h"
 #include "calendar/appointment_check.h"
+#include "platform/file.h"
+#include "session.h"
 #include "store/chain_check.h"
 #include "store/day_directory.h"
 #include "store/id_pool.h"
@@ -14,7 +15,6 @@
 #include "users/file_table.h"
 #include "users/option_file.h"
 #include "users/workspace.h"
-#include "session.h"
 #include "verbs.h"
 
 namespace tarvok::cli {
@@ -85,7 +85,8 @@ int RebuildIndexes(Context& context) {
   int result = 0;
   for (const KeyedFileSet* set : {&LinkKeyedFileSet(), &AddressKeyedFileSet()}) {
     if (RebuildKeyedFileIndexes(LocalFileSystem(), user->directory, *set, context.host) != 0) {
-      std::fprintf(stderr, "The indexes of %s could not be rebuilt.\n", set->data_file_name.c_str());
+      std::fprintf(stderr, "The indexes of %s could not be rebuilt.\n",
+                   set->data_file_name.c_str());
       result = 1;
     }
   }

@@ -1,13 +1,10 @@
 // The workspace verbs of tarvok-cli, run as a separate process over a
 // temporary installation.
-#include <gtest/gtest.h>
-#include <sys/wait.h>
-
-#include <cstdlib>
+#include <array>
 #include <fstream>
-#include <sstream>
 
 #include "address/type_table.h"
+#include "cli_test_support.h"
 #include "common/string_table.h"
 #include "platform/file.h"
 #include "store/day_directory.h"
@@ -15,19 +12,6 @@
 
 namespace tarvok {
 namespace {
-
-struct CliRun {
-  int exit_code = -1;
-  std::string out;
-  std::string err;
-};
-
-std::string Slurp(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 std::string Items(int first, int last, size_t size) {
   std::string items;
@@ -40,20 +24,9 @@ std::string Items(int first, int last, size_t size) {
   return items;
 }
 
-class WorkspaceVerbsTest : public ::testing::Test {
+class WorkspaceVerbsTest : public CliTest {
  protected:
-  CliRun Cli(const std::vector<std::string>& args) {
-    std::string command = std::string("'") + TARVOK_CLI_PATH + "' --root '" + root_.path() + "'";
-    for (const std::string& a : args) command += " '" + a + "'";
-    command += " >'" + io_.File("out") + "' 2>'" + io_.File("err") + "'";
-    int status = std::system(command.c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Slurp(io_.File("out")),
-            Slurp(io_.File("err"))};
-  }
   std::string File(const std::string& name) { return Slurp(root_.File("Ann/" + name)); }
-
-  TempDir root_;
-  TempDir io_;
 };
 
 TEST_F(WorkspaceVerbsTest, AddOpenAndCheckCreateTheFileSetWithItsBytes) {
