@@ -43,6 +43,14 @@ bool SplitKeyLine(std::string_view line, std::string_view* key, std::string_view
   return true;
 }
 
+// "key=value" with the given line ending, built by appending (which also
+// keeps g++ 12's -Wrestrict false alarm on chained string sums quiet).
+std::string KeyLine(std::string_view key, std::string_view value, const char* ending) {
+  std::string line(key);
+  line.append("=").append(value).append(ending);
+  return line;
+}
+
 std::string Unquote(std::string_view value) {
   if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
       value.back() == value.front()) {
@@ -128,8 +136,10 @@ void ProfileText::Set(std::string_view section, std::string_view key, std::strin
   const char* ending = (!lines_.empty() && !lines_[0].empty() && lines_[0].back() == '\r') ? "\r" : "";
   int header = FindSection(section);
   if (header < 0) {
-    lines_.push_back("[" + std::string(Trim(section)) + "]" + ending);
-    lines_.push_back(std::string(Trim(key)) + "=" + std::string(value) + ending);
+    std::string header("[");
+    header.append(Trim(section)).append("]").append(ending);
+    lines_.push_back(header);
+    lines_.push_back(KeyLine(Trim(key), value, ending));
     final_newline_ = true;
     return;
   }
@@ -138,10 +148,10 @@ void ProfileText::Set(std::string_view section, std::string_view key, std::strin
     // The key keeps the spelling it was first written with.
     std::string_view old_key, old_value;
     SplitKeyLine(lines_[existing], &old_key, &old_value);
-    lines_[existing] = std::string(old_key) + "=" + std::string(value) + ending;
+    lines_[existing] = KeyLine(old_key, value, ending);
     return;
   }
-  std::string line = std::string(Trim(key)) + "=" + std::string(value) + ending;
+  std::string line = KeyLine(Trim(key), value, ending);
   // After the section's last non-blank line, so blank separators stay below.
   int pos = SectionEnd(header);
   while (pos > header + 1 && Trim(lines_[pos - 1]).empty()) --pos;
