@@ -85,7 +85,7 @@ int LinkProjectMarkerSlot(int project) {
 
 std::vector<int> SlotsOf(const RecordKind& kind) {
   std::vector<int> slots;
-  switch (kind.slots) {
+  switch (kind.slot_set) {
     case SlotSet::kEveryDay:
       for (int n = 0; n < kDayCount; ++n) slots.push_back(n);
       break;

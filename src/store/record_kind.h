@@ -75,7 +75,7 @@ struct RecordKind {
   uint32_t fixed_size;
   InsertMode mode;
   SlotField field;
-  SlotSet slots;
+  SlotSet slot_set;
   ChainCompare compare;
 };
 
@@ -85,7 +85,7 @@ inline constexpr RecordKind kAppointmentKind{
     .fixed_size = 49,
     .mode = InsertMode::kRefuseEqual,
     .field = SlotField::kAppointmentHead,
-    .slots = SlotSet::kEveryDay,
+    .slot_set = SlotSet::kEveryDay,
     .compare = &CompareAppointment,
 };
 inline constexpr RecordKind kTodoDayKind{
@@ -94,7 +94,7 @@ inline constexpr RecordKind kTodoDayKind{
     .fixed_size = 41,
     .mode = InsertMode::kKeepEqual,
     .field = SlotField::kTodoDayHead,
-    .slots = SlotSet::kEveryDay,
+    .slot_set = SlotSet::kEveryDay,
     .compare = &CompareTodo,
 };
 inline constexpr RecordKind kTodoMonthKind{
@@ -103,7 +103,7 @@ inline constexpr RecordKind kTodoMonthKind{
     .fixed_size = 41,
     .mode = InsertMode::kKeepEqual,
     .field = SlotField::kTodoMonthHead,
-    .slots = SlotSet::kFirstOfMonth,
+    .slot_set = SlotSet::kFirstOfMonth,
     .compare = &CompareTodo,
 };
 inline constexpr RecordKind kPlannerKind{
@@ -112,7 +112,7 @@ inline constexpr RecordKind kPlannerKind{
     .fixed_size = 37,
     .mode = InsertMode::kKeepEqual,
     .field = SlotField::kPlannerHead,
-    .slots = SlotSet::kEveryDay,
+    .slot_set = SlotSet::kEveryDay,
     .compare = &ComparePlanner,
 };
 inline constexpr RecordKind kAnniversaryKind{
@@ -121,7 +121,7 @@ inline constexpr RecordKind kAnniversaryKind{
     .fixed_size = 16,
     .mode = InsertMode::kKeepEqual,
     .field = SlotField::kAnchorHead,
-    .slots = SlotSet::kAnniversaryAnchors,
+    .slot_set = SlotSet::kAnniversaryAnchors,
     .compare = &CompareAnniversary,
 };
 inline constexpr RecordKind kNoteTextKind{
@@ -130,7 +130,7 @@ inline constexpr RecordKind kNoteTextKind{
     .fixed_size = 34,
     .mode = InsertMode::kRefuseEqual,
     .field = SlotField::kAnchorHead,
-    .slots = SlotSet::kNoteFolderAnchors,
+    .slot_set = SlotSet::kNoteFolderAnchors,
     .compare = &CompareNoteText,
 };
 inline constexpr RecordKind kLinkProjectKind{
@@ -139,7 +139,7 @@ inline constexpr RecordKind kLinkProjectKind{
     .fixed_size = 54,
     .mode = InsertMode::kRefuseEqual,
     .field = SlotField::kAnchorHead,
-    .slots = SlotSet::kLinkProjectAnchor,
+    .slot_set = SlotSet::kLinkProjectAnchor,
     .compare = &CompareLinkProject,
 };
 
