@@ -8,6 +8,8 @@
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   QApplication app(argc, argv);
+  // The icons and help topics of the views.
+  Q_INIT_RESOURCE(tarvok_assets);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -1,0 +1,22 @@
+#include "shell/view/dialog_parts.h"
+
+#include "shell/view/control_id.h"
+
+namespace tarvok {
+
+QPushButton* NumberedButton(const QString& text, int id, QWidget* parent) {
+  auto* button = new QPushButton(text, parent);
+  SetControlId(button, id);
+  button->setAutoDefault(false);
+  return button;
+}
+
+QLineEdit* NumberedEdit(int id, int max_length, bool password, QWidget* parent) {
+  auto* edit = new QLineEdit(parent);
+  SetControlId(edit, id);
+  edit->setMaxLength(max_length);
+  if (password) edit->setEchoMode(QLineEdit::Password);
+  return edit;
+}
+
+}  // namespace tarvok

@@ -1,0 +1,150 @@
+// The frame: a multiple-document window hosting the nine views, with the menu
+// bar, the view selector and the tool bar, the caption band, the per-view
+// shortcut tables and the frame's timers.
+//
+// Routing: SendCommand handles the frame's own commands (frame_routing.h)
+// and forwards every other command unchanged to the active view; with no
+// active view the command reaches the default processing only (the signal
+// CommandUnhandled). A key of the current shortcut table whose command has a
+// disabled menu entry does nothing, as a disabled entry would.
+//
+// Views open on demand through the factories of the ViewRegistry, at most one
+// of each kind; opening an open view brings it to the front, maximised and
+// redrawn. Menu entries of views and module commands that have nothing
+// registered stay disabled.
+#ifndef TARVOK_SHELL_VIEW_FRAME_WINDOW_H_
+#define TARVOK_SHELL_VIEW_FRAME_WINDOW_H_
+
+#include <QMainWindow>
+#include <QPointer>
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "shell/view/organizer_view.h"
+#include "shell/view/view_kind.h"
+#include "shell/view/view_registry.h"
+
+class QMdiArea;
+class QMdiSubWindow;
+class QShortcut;
+class QTimer;
+class QToolBar;
+class QToolButton;
+
+namespace tarvok {
+
+class CaptionBand;
+class HelpMenu;
+class UserSettings;
+
+class FrameWindow : public QMainWindow, public FrameCommands {
+  Q_OBJECT
+
+ public:
+  struct Services {
+    Host& host;
+    const ViewRegistry& registry;
+    Workspace* workspace = nullptr;    // null only in tests
+    UserSettings* settings = nullptr;  // the user's settings; null only in tests
+    NationalSettings national;
+  };
+
+  explicit FrameWindow(const Services& services, QWidget* parent = nullptr);
+  ~FrameWindow() override;
+
+  // FrameCommands.
+  void SendCommand(int command, int param = 0) override;
+  void PostCommand(int command, int param = 0) override;
+  void Broadcast(int command, int param = 0) override;
+
+  // What views and handlers get.
+  ViewContext Context();
+
+  // CurrentView: the kind of the view opened or activated last (initially
+  // 150).
+  int current_view() const { return current_view_; }
+  // The open view of `kind`, or null.
+  OrganizerView* view(int kind) const;
+  // The view that takes forwarded commands, or null.
+  OrganizerView* active_view() const;
+  // The action of a menu or tool-bar command (objectName "cmd_<n>"), or null.
+  QAction* action(int command) const;
+  CaptionBand* caption_band() const { return band_; }
+  QMdiArea* mdi_area() const { return mdi_; }
+  // The view selector's button of `kind` (objectName "view_<kind>").
+  QToolButton* selector_button(int kind) const { return selector_.at(kind); }
+  // Timer 2126 (500 ms) and the one-shot timer 2130 (1000 ms).
+  QTimer* main_tick() const { return main_tick_; }
+  QTimer* help_timer() const { return help_timer_; }
+  HelpMenu* help_menu() const { return help_menu_; }
+
+  // Starts timer 2126; false when it could not be started.
+  bool StartMainTick();
+
+  // The shutdown's data closing (the stores, the run marker, the last date
+  // and time, the help windows), run once when the frame closes, after the
+  // placement was saved, the active view was told to save (103) and the
+  // views were destroyed.
+  void set_shutdown(std::function<void()> shutdown) { shutdown_ = std::move(shutdown); }
+
+  // A panel on the left of the views (the speed bar).
+  void SetSidePanel(QWidget* panel);
+
+  // Shows the help menu of the current view under the help button.
+  void ShowHelpMenu();
+
+ Q_SIGNALS:
+  // Default processing: a command that nobody took.
+  void CommandUnhandled(int command, int param);
+  // The frame has closed and its shutdown has run: the program may end.
+  void Closed();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void BuildMenus();
+  void BuildToolBars();
+  QAction* AddCommand(QMenu* menu, int command, const QString& text, const QString& key = {});
+  QAction* MakeAction(int command, const QString& text);
+
+  bool HandleFrameCommand(int command, int param);
+  bool RunRegistered(int command, int param);
+  void OpenView(int kind);
+  void ViewActivated(QMdiSubWindow* window);
+  void ViewClosed(int kind);
+  void MakeCurrent(int kind);
+  void ApplyShortcutTable(int kind);
+  void TriggerShortcut(int command);
+  void UpdateCommandStates();
+  void ArrangeIcons();
+  void OtherUsers();
+  void CloseSoon();
+  void StartBackground();
+  void ShowContactInfo();
+  void MainTick();
+  void HelpTimerFired();
+
+  Services services_;
+  QMdiArea* mdi_;
+  CaptionBand* band_;
+  QWidget* side_slot_;
+  QToolBar* view_bar_;
+  QToolBar* tool_bar_;
+  QTimer* main_tick_;
+  QTimer* help_timer_;
+  HelpMenu* help_menu_;
+  std::map<int, QAction*> actions_;
+  std::map<int, QToolButton*> selector_;            // the view selector's buttons by view
+  std::map<int, QPointer<QMdiSubWindow>> windows_;  // one per view kind, null while closed
+  std::vector<QShortcut*> shortcuts_;
+  std::vector<int> shortcut_commands_;  // the command of each shortcut in force
+  int current_view_ = kViewCalendar;
+  bool closed_ = false;
+  std::function<void()> shutdown_;
+};
+
+}  // namespace tarvok
+
+#endif  // TARVOK_SHELL_VIEW_FRAME_WINDOW_H_

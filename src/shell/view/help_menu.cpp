@@ -1,0 +1,124 @@
+#include "shell/view/help_menu.h"
+
+#include <QMenu>
+#include <QTimer>
+
+#include "common/host.h"
+#include "common/string_table.h"
+#include "shell/user_settings.h"
+#include "shell/view/control_id.h"
+#include "shell/view/help_topics.h"
+
+namespace tarvok {
+namespace {
+
+constexpr int kOverview = 7048;
+constexpr int kHowToUse = 7049;
+// The main help file in its secondary window.
+constexpr char kSecondaryHelpFile[] = "tarvok.hlp>sec";
+
+// Items first..last with texts from `first_text` on.
+void AddRun(std::vector<HelpMenuItem>* items, int first, int last, int first_text) {
+  for (int command = first; command <= last; ++command)
+    items->push_back({command, first_text + command - first});
+}
+
+}  // namespace
+
+std::vector<HelpMenuItem> HelpMenuItems(int view) {
+  std::vector<HelpMenuItem> items;
+  auto overview = [&](int command) {
+    items.push_back({command, kOverview});
+    items.push_back({0, 0});
+  };
+  switch (view) {
+    case 130:
+      overview(2040);
+      AddRun(&items, 2041, 2046, 7091);
+      items.push_back({2047, kHowToUse});
+      break;
+    case 149:
+      overview(2080);
+      AddRun(&items, 2081, 2087, 7131);
+      break;
+    case 150:
+      overview(2000);
+      AddRun(&items, 2001, 2003, 7051);
+      items.push_back({2004, kHowToUse});
+      break;
+    case 151:
+      overview(2010);
+      AddRun(&items, 2011, 2015, 7061);
+      items.push_back({2016, kHowToUse});
+      break;
+    case 152:
+      overview(2070);
+      AddRun(&items, 2071, 2073, 7121);
+      items.push_back({2075, 7124});
+      break;
+    case 153:
+      overview(2020);
+      AddRun(&items, 2021, 2023, 7071);
+      items.push_back({2024, kHowToUse});
+      break;
+    case 154:
+      overview(2030);
+      AddRun(&items, 2031, 2036, 7081);
+      items.push_back({2037, kHowToUse});
+      break;
+    case 301:
+      overview(2060);
+      AddRun(&items, 2061, 2065, 7101);
+      break;
+    case 302:
+      items.push_back({2090, kOverview});
+      break;
+    default:
+      break;
+  }
+  return items;
+}
+
+std::string HelpMenuKey(int command) { return std::string(String(command + 5050)); }
+
+HelpMenu::HelpMenu(Host& host, UserSettings* settings, QWidget* parent)
+    : QObject(parent), host_(host), settings_(settings), parent_(parent) {}
+
+bool HelpMenu::Show(int view, const QPoint& where) {
+  const std::vector<HelpMenuItem> items = HelpMenuItems(view);
+  if (items.empty()) return false;
+  if (menu_) menu_->deleteLater();
+  menu_ = new QMenu(parent_);
+  menu_->setObjectName("help_menu");
+  menu_->setAttribute(Qt::WA_DeleteOnClose);
+  for (const HelpMenuItem& item : items) {
+    if (item.command == 0) {
+      menu_->addSeparator();
+      continue;
+    }
+    QAction* action = menu_->addAction(Text(item.text));
+    action->setObjectName(CommandName(item.command));
+    connect(action, &QAction::triggered, this, [this, command = item.command] {
+      host_.OpenHelp(kSecondaryHelpFile, HelpMenuKey(command));
+    });
+  }
+  menu_->addSeparator();
+  QAction* contents = menu_->addAction(tr("Contents"));
+  contents->setObjectName(CommandName(kHelpMenuContents));
+  connect(contents, &QAction::triggered, this, [this] { host_.OpenHelp(kMainHelpFile, ""); });
+  menu_->addSeparator();
+  QAction* auto_show = menu_->addAction(tr("Autoshow this Help Menu"));
+  auto_show->setObjectName(CommandName(kHelpMenuAutoShow));
+  auto_show->setCheckable(true);
+  auto_show->setChecked(settings_ != nullptr && settings_->HelpMenuAutoShow());
+  auto_show->setEnabled(settings_ != nullptr);
+  connect(auto_show, &QAction::triggered, this, [this, view, where] {
+    settings_->SetHelpMenuAutoShow(!settings_->HelpMenuAutoShow());
+    // Shown again once this menu has gone.
+    QTimer::singleShot(0, this, [this, view, where] { Show(view, where); });
+  });
+  menu_->popup(where);
+  return true;
+}
+
+}  // namespace tarvok
