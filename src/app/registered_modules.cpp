@@ -1,9 +1,12 @@
 #include "app/registered_modules.h"
 
+#include "calendar/view/calendar_module.h"
+
 namespace tarvok {
 
 void RegisterModules(ViewRegistry& registry) {
   // Each module adds its registration here, one call each.
+  RegisterCalendarModule(registry);
 }
 
 }  // namespace tarvok

@@ -35,14 +35,12 @@
 #include "calendar/conflict_chooser.h"
 #include "calendar/item_removal_observer.h"
 #include "common/host.h"
+#include "common/program_sounds.h"
 #include "common/string_ids.h"
 #include "store/id_pool.h"
 #include "store/today.h"
 
 namespace tarvok {
-
-inline constexpr int kSoundStored = 1;
-inline constexpr int kSoundDeleted = 2;
 
 // The editor's working copy: what OK stores.
 struct AppointmentDraft {

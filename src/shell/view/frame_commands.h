@@ -60,7 +60,6 @@ inline constexpr int kHelpTimer = 2130;
 inline constexpr int kHelpTimerMs = 1000;
 
 // Texts and messages of the frame.
-inline constexpr int kStrAppTitle = 2138;  // "Tarvok"
 inline constexpr char kFrameCaptionFormat[] = "%s - %s";
 inline constexpr int kMsgCannotStartProgram =
     1024;  // "There is an error in starting\n%s\nprogram."

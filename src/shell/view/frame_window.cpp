@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "common/format.h"
+#include "common/string_ids.h"
 #include "common/string_table.h"
 #include "shell/user_settings.h"
 #include "shell/view/caption_band.h"

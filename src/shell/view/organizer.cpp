@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "common/format.h"
+#include "common/string_ids.h"
 #include "common/string_table.h"
 #include "shell/sample_user.h"
 #include "shell/view/frame_commands.h"

@@ -17,18 +17,12 @@
 
 #include <string>
 
+#include "common/program_sounds.h"
+
 namespace tarvok {
 
 class Host;
 class UserSettings;
-
-inline constexpr int kSoundStored = 1;
-inline constexpr int kSoundDeleted = 2;
-inline constexpr int kSoundAlarmFirst = 3;
-inline constexpr int kSoundAlarmLast = 7;
-inline constexpr int kSoundPageTurn = 8;
-inline constexpr int kSoundAttention = 9;
-inline constexpr int kSoundTheme = 10;
 
 // The wave file of sound `code`, or nullptr for any other code.
 const char* ProgramSoundFile(int code);

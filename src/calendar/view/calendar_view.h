@@ -1,0 +1,115 @@
+// The Calendar view (command 150, class ToRenimdClass) with its day page: the
+// painted page of the shown day, the analogue clock, the start-time list 4,
+// the editor 5 with its toggles (recurring 1, alarm 2, call 11), the buttons
+// OK 7, Delete 8, Reset 6 and Graph 10, and the page buttons day 57, week 58
+// and month 59.
+//
+// The view draws and forwards: storing, changing and deleting go to the
+// CalendarService, the rows and the paging to the DayAppointmentList, the
+// time lists to the Calendar options. Every command of the day page arrives
+// through HandleCommand, whether from a control, a key or the frame.
+//
+// The view refuses to be closed by the user (message 1034); the frame
+// destroys it at shutdown.
+#ifndef TARVOK_CALENDAR_VIEW_CALENDAR_VIEW_H_
+#define TARVOK_CALENDAR_VIEW_CALENDAR_VIEW_H_
+
+#include <memory>
+
+#include "shell/view/organizer_view.h"
+#include "shell/view/view_registry.h"
+
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+class QTimeEdit;
+
+namespace tarvok {
+
+class AnalogueClock;
+class DayAppointmentList;
+class DayPage;
+class ToggleButton;
+struct AppointmentDraft;
+struct EditOutcome;
+
+class CalendarView : public OrganizerView {
+  Q_OBJECT
+
+ public:
+  // `context.workspace` is the open workspace; the view shows its Calendar
+  // date.
+  explicit CalendarView(const ViewContext& context, QWidget* parent = nullptr);
+  ~CalendarView() override;
+
+  void HandleCommand(int command, int param) override;
+
+  // What the page shows and what the editor holds.
+  const DayAppointmentList& list() const;
+  const AppointmentDraft& draft() const;
+  // New after Reset, a change after a row was selected.
+  bool editing_new() const { return is_new_; }
+
+  DayPage* page() const { return page_; }
+  AnalogueClock* clock() const { return clock_; }
+  QPlainTextEdit* editor() const { return editor_; }
+  QListWidget* start_times() const { return times_; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  struct Core;
+
+  void BuildControls();
+  void Connect();
+
+  // The commands.
+  void RecurringToggle();
+  void AlarmToggle();
+  void StartTimeChosen();
+  void TextChanged();
+  void Reset();
+  void Store();
+  void Delete(int param);
+  void CallToggle();
+  void Copy();
+  void Suggestions();
+  void MoveSelection(int step);
+  void Turn(bool forward);
+  void Reload();
+
+  void SelectRow(int row);
+  void RebuildStartTimes();
+  void ShowEndTime();
+  // After a store or a delete: the day again, the stored row in sight, the
+  // editor new, and the other views told.
+  void AfterEdit(const EditOutcome& outcome);
+  void EnableOkWithText();
+  void KeepEditorLimit();
+
+  ViewContext context_;
+  std::unique_ptr<Core> core_;
+  bool is_new_ = true;
+  bool telling_views_ = false;
+
+  DayPage* page_ = nullptr;
+  AnalogueClock* clock_ = nullptr;
+  QListWidget* times_ = nullptr;
+  QPlainTextEdit* editor_ = nullptr;
+  QTimeEdit* end_time_ = nullptr;
+  ToggleButton* recurring_ = nullptr;
+  ToggleButton* alarm_ = nullptr;
+  ToggleButton* call_ = nullptr;
+  ToggleButton* day_button_ = nullptr;
+  ToggleButton* week_button_ = nullptr;
+  ToggleButton* month_button_ = nullptr;
+  QPushButton* ok_ = nullptr;
+  QPushButton* delete_ = nullptr;
+  QPushButton* reset_ = nullptr;
+  QPushButton* graph_ = nullptr;
+};
+
+}  // namespace tarvok
+
+#endif  // TARVOK_CALENDAR_VIEW_CALENDAR_VIEW_H_
