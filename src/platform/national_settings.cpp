@@ -37,8 +37,10 @@ NationalSettings ReadNationalSettings() {
   const char* previous = std::setlocale(LC_TIME, nullptr);
   std::string saved = previous ? previous : "C";
   const char* chosen = std::setlocale(LC_TIME, "");
-  // The C locale's formats are not a user's choice: keep the defaults then.
-  if (chosen == nullptr || std::string(chosen) == "C" || std::string(chosen) == "POSIX") {
+  // The C locale's formats (also as C.UTF-8) are not a user's choice: keep the
+  // defaults then.
+  const std::string name = chosen ? chosen : "";
+  if (name.empty() || name == "C" || name == "POSIX" || name.rfind("C.", 0) == 0) {
     std::setlocale(LC_TIME, saved.c_str());
     return NationalSettings{};
   }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace tarvok {
 namespace {
 
@@ -23,6 +25,22 @@ TEST(NationalSettingsTest, FormatsDecideOrderAndClock) {
     EXPECT_EQ(s.date_order, c.order) << c.date;
     EXPECT_EQ(s.clock_style, c.clock) << c.time;
   }
+}
+
+}  // namespace
+}  // namespace tarvok
+
+namespace tarvok {
+namespace {
+
+TEST(NationalSettingsTest, TheCLocaleKeepsTheDefaults) {
+  for (const char* name : {"C", "C.UTF-8", "POSIX"}) {
+    setenv("LC_ALL", name, 1);
+    NationalSettings s = ReadNationalSettings();
+    EXPECT_EQ(s.date_order, DateOrder::kDayFirst) << name;
+    EXPECT_EQ(s.clock_style, ClockStyle::k24Hour) << name;
+  }
+  unsetenv("LC_ALL");
 }
 
 }  // namespace
