@@ -351,6 +351,19 @@ int Find(Calendar* calendar, const Date& date, const TimeOfDay& start, StoredApp
   return 0;
 }
 
+// --scope of a series change (one|all|future|past) or delete (all|future|past);
+// nullopt after a message.
+std::optional<SeriesScope> ScopeArg(Args& args, const char* fallback, bool one_allowed) {
+  std::string text = args.Take("--scope").value_or(fallback);
+  if (one_allowed && text == "one") return SeriesScope::kJustThisOne;
+  if (text == "all") return SeriesScope::kAll;
+  if (text == "future") return SeriesScope::kFuture;
+  if (text == "past") return SeriesScope::kPast;
+  Fail(one_allowed ? "--scope takes one, all, future or past."
+                   : "--scope takes all, future or past.");
+  return std::nullopt;
+}
+
 int Change(Context& context) {
   Args& args = context.args;
   int error = 0;
@@ -366,19 +379,8 @@ int Change(Context& context) {
   AppointmentDraft changes;
   changes.alarm_sound = -2;  // untouched unless --alarm is given
   if (int e = AlarmArgs(args, &changes, true)) return e;
-  std::string scope_text = args.Take("--scope").value_or("one");
-  SeriesScope scope;
-  if (scope_text == "one") {
-    scope = SeriesScope::kJustThisOne;
-  } else if (scope_text == "all") {
-    scope = SeriesScope::kAll;
-  } else if (scope_text == "future") {
-    scope = SeriesScope::kFuture;
-  } else if (scope_text == "past") {
-    scope = SeriesScope::kPast;
-  } else {
-    return Fail("--scope takes one, all, future or past.");
-  }
+  std::optional<SeriesScope> scope = ScopeArg(args, "one", /*one_allowed=*/true);
+  if (!scope) return 1;
   if (!NoLeftover(args)) return 1;
 
   Session open;
@@ -396,7 +398,7 @@ int Change(Context& context) {
     draft.alarm_sound = changes.alarm_sound;
     draft.alarm_lead = changes.alarm_lead;
   }
-  EditOutcome outcome = calendar.service.Change({*date}, old, draft, scope);
+  EditOutcome outcome = calendar.service.Change({*date}, old, draft, *scope);
   if (!outcome.done) return 1;
   std::printf("Changed %d appointment%s.\n", outcome.stored, outcome.stored == 1 ? "" : "s");
   return 0;
@@ -409,17 +411,8 @@ int Delete(Context& context) {
   if (error) return error;
   std::optional<TimeOfDay> start = TimeArg(args, "--start", true, &error);
   if (error) return error;
-  std::string scope_text = args.Take("--scope").value_or("all");
-  SeriesScope scope;
-  if (scope_text == "all") {
-    scope = SeriesScope::kAll;
-  } else if (scope_text == "future") {
-    scope = SeriesScope::kFuture;
-  } else if (scope_text == "past") {
-    scope = SeriesScope::kPast;
-  } else {
-    return Fail("--scope takes all, future or past.");
-  }
+  std::optional<SeriesScope> scope = ScopeArg(args, "all", /*one_allowed=*/false);
+  if (!scope) return 1;
   if (!NoLeftover(args)) return 1;
 
   Session open;
@@ -428,7 +421,7 @@ int Delete(Context& context) {
   Calendar calendar(*open.workspace, *context.host, chooser, context.national);
   StoredAppointment old;
   if (int e = Find(&calendar, *date, *start, &old)) return e;
-  EditOutcome outcome = calendar.service.Delete({*date}, old, /*confirm=*/true, scope);
+  EditOutcome outcome = calendar.service.Delete({*date}, old, /*confirm=*/true, *scope);
   if (!outcome.done) return 1;
   std::printf("Deleted %d appointment%s.\n", outcome.removed, outcome.removed == 1 ? "" : "s");
   return 0;
