@@ -5,6 +5,7 @@
 
 #include "common/coding.h"
 #include "store/day_directory.h"
+#include "store/empty_record_list.h"
 
 namespace tarvok {
 
@@ -21,10 +22,8 @@ FreeExtent FreeExtent::DecodeFrom(const uint8_t* src) {
 }
 
 std::string FreeExtentPath(const std::string& day_store_path) {
-  size_t slash = day_store_path.find_last_of('/');
-  size_t dot = day_store_path.find_last_of('.');
-  bool has_extension = dot != std::string::npos && (slash == std::string::npos || dot > slash);
-  return (has_extension ? day_store_path.substr(0, dot) : day_store_path) + ".emp";
+  // The same naming rule as a keyed file's list of deleted records.
+  return EmptyRecordListName(day_store_path);
 }
 
 int FreeExtentTable::Open(FileSystem& fs, const std::string& path, Host& host) {

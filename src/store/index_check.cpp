@@ -9,8 +9,6 @@
 namespace tarvok {
 namespace {
 
-constexpr int kMaxDepth = 48;
-
 struct NodeLinks {
   uint32_t left;
   uint32_t right;
@@ -61,8 +59,8 @@ class PageChecker {
       Problem("page %u is reached twice in the tree", page);
       return;
     }
-    if (depth >= kMaxDepth) {
-      Problem("the tree is deeper than %d levels at page %u", kMaxDepth, page);
+    if (depth >= kIndexMaxDepth) {
+      Problem("the tree is deeper than %d levels at page %u", kIndexMaxDepth, page);
       return;
     }
     IndexNode node(key_length_);
@@ -197,13 +195,7 @@ class PageChecker {
         Problem("free page %u cannot be read (past the end of the file)", page);
         return;
       }
-      for (size_t i = 0; i < kIndexPageSize; ++i) {
-        bool link = i >= IndexNodeLayout::kParentOffset && i < IndexNodeLayout::kParentOffset + 4;
-        if (!link && bytes[i] != 0) {
-          Problem("free page %u is not cleared", page);
-          break;
-        }
-      }
+      if (!IsClearedFreePage(bytes)) Problem("free page %u is not cleared", page);
       from = page;
       page = DecodeFixed32(bytes + IndexNodeLayout::kParentOffset);
     }

@@ -5,12 +5,6 @@
 #include "common/format.h"
 
 namespace tarvok {
-namespace {
-
-// No sound tree is deeper: every node but the root holds at least two keys.
-constexpr int kMaxDepth = 48;
-
-}  // namespace
 
 IndexFile::IndexFile(uint32_t key_length, KeyCompare compare, size_t cache_pages)
     : key_length_(key_length), compare_(compare), cache_(cache_pages) {}
@@ -192,14 +186,9 @@ bool IndexFile::AllocatePage(uint32_t* page) {
     uint32_t p = header_.free_page;
     uint8_t bytes[kIndexPageSize];
     if (!ReadPage(p, bytes)) return false;
+    if (!IsClearedFreePage(bytes))
+      return Damage(Format("page %u on the free chain is not free", p));
     uint32_t link = DecodeFixed32(bytes + IndexNodeLayout::kParentOffset);
-    for (size_t i = 0; i < kIndexPageSize; ++i) {
-      bool link_byte =
-          i >= IndexNodeLayout::kParentOffset && i < IndexNodeLayout::kParentOffset + 4;
-      if (!link_byte && bytes[i] != 0) {
-        return Damage(Format("page %u on the free chain is not free", p));
-      }
-    }
     if (link >= header_.next_page || link == p) {
       return Damage(Format("free page %u links to page %u", p, link));
     }
@@ -239,7 +228,7 @@ bool IndexFile::SetLeft(uint32_t page, uint32_t left) {
 // Search and the walk
 
 bool IndexFile::LeftmostLeaf(uint32_t page, uint32_t* leaf, IndexNode* node) {
-  for (int depth = 0; depth < kMaxDepth; ++depth) {
+  for (int depth = 0; depth < kIndexMaxDepth; ++depth) {
     if (!LoadNode(page, node)) return false;
     if (node->is_leaf()) {
       *leaf = page;
@@ -254,7 +243,7 @@ bool IndexFile::SeparatorOf(uint32_t leaf, const IndexNode& leaf_node, uint32_t*
                             IndexNode* node) {
   uint32_t child = leaf;
   uint32_t parent = leaf_node.parent();
-  for (int depth = 0; depth < kMaxDepth; ++depth) {
+  for (int depth = 0; depth < kIndexMaxDepth; ++depth) {
     if (parent == 0) return Damage(Format("leaf %u has no separator", leaf));
     if (!LoadNode(parent, node)) return false;
     int j = node->FindPointer(child);
@@ -285,7 +274,7 @@ bool IndexFile::CompareSeparator(const uint8_t* key, uint32_t leaf, const IndexN
 IndexFile::SearchOutcome IndexFile::Search(const uint8_t* key, Position* position,
                                            IndexNode* leaf) {
   uint32_t page = header_.root;
-  for (int depth = 0; depth < kMaxDepth; ++depth) {
+  for (int depth = 0; depth < kIndexMaxDepth; ++depth) {
     if (!LoadNode(page, leaf)) return SearchOutcome::kFailed;
     int n = leaf->count();
     int i = 1;
@@ -494,7 +483,7 @@ bool IndexFile::InsertIntoNode(uint32_t page, IndexNode* node) {
   IndexNode other(key_length_);
   IndexNode right(key_length_);
   std::vector<uint8_t> median(key_length_);
-  for (int depth = 0; depth < kMaxDepth; ++depth) {
+  for (int depth = 0; depth < kIndexMaxDepth; ++depth) {
     if (node->count() <= max_keys) return StoreNode(page, *node);
 
     // Overflow: first try to pass keys to a neighbour under the same parent.
@@ -680,8 +669,8 @@ bool IndexFile::Rebalance(uint32_t page, IndexNode* node) {
   const int max_keys = static_cast<int>(header_.max_keys);
   IndexNode sibling(key_length_);
   IndexNode parent(key_length_);
-  for (int depth = 0; depth < kMaxDepth && node->count() <= max_keys / 2 && page != header_.root;
-       ++depth) {
+  for (int depth = 0;
+       depth < kIndexMaxDepth && node->count() <= max_keys / 2 && page != header_.root; ++depth) {
     uint32_t right = node->right();
     uint32_t left = node->left();
     if (right != 0) {

@@ -34,4 +34,12 @@ void IndexHeader::DecodeFrom(const uint8_t* src) {
   last_leaf = DecodeFixed32(src + kLastLeafOffset);
 }
 
+bool IsClearedFreePage(const uint8_t* page) {
+  for (size_t i = 0; i < kIndexPageSize; ++i) {
+    bool link = i >= IndexNodeLayout::kParentOffset && i < IndexNodeLayout::kParentOffset + 4;
+    if (!link && page[i] != 0) return false;
+  }
+  return true;
+}
+
 }  // namespace tarvok

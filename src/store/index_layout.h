@@ -64,6 +64,9 @@ static_assert(IndexMaxKeys(4) == 61);
 static_assert(IndexMaxKeys(80) == 5);
 static_assert(IndexMaxKeys(kMaxIndexKeyLength) == 4);
 
+// No sound tree is deeper: every node but the root holds at least two keys.
+inline constexpr int kIndexMaxDepth = 48;
+
 struct IndexHeader {
   static constexpr size_t kRootOffset = 0;
   static constexpr size_t kKeyLengthOffset = 4;
@@ -104,6 +107,9 @@ struct IndexNodeLayout {
   static constexpr size_t kFirstEntryOffset = 24;
   static_assert(kFirstEntryOffset + kIndexEntrySpace == kIndexPageSize);
 };
+
+// Whether a page on the free chain is zero except for its link.
+bool IsClearedFreePage(const uint8_t* page);
 
 }  // namespace tarvok
 

@@ -3,25 +3,12 @@
 #include <vector>
 
 #include "common/format.h"
+#include "platform/profile_file.h"
 
 namespace tarvok {
 namespace {
 
 constexpr size_t kFieldMaxChars = 9;
-
-// A decimal integer at the start of `field` (after blanks, with an optional
-// sign); 0 when there is none.
-int ReadInteger(std::string_view field) {
-  size_t i = 0;
-  while (i < field.size() && (field[i] == ' ' || field[i] == '\t')) ++i;
-  bool negative = false;
-  if (i < field.size() && (field[i] == '-' || field[i] == '+')) negative = field[i++] == '-';
-  int value = 0;  // at most 9 digits: no overflow
-  for (; i < field.size() && field[i] >= '0' && field[i] <= '9'; ++i) {
-    value = value * 10 + (field[i] - '0');
-  }
-  return negative ? -value : value;
-}
 
 // The first `count` fields of `text` split at `separator`; missing fields
 // read as 0.
@@ -30,7 +17,7 @@ std::vector<int> ReadFields(std::string_view text, char separator, size_t count)
   while (fields.size() < count) {
     size_t end = text.find(separator);
     std::string_view field = text.substr(0, end);
-    fields.push_back(ReadInteger(field.substr(0, kFieldMaxChars)));
+    fields.push_back(ParseProfileInt(field.substr(0, kFieldMaxChars)));
     if (end == std::string_view::npos) break;
     text.remove_prefix(end + 1);
   }

@@ -3,13 +3,13 @@
 #include <cstddef>
 #include <vector>
 
+#include "store/empty_record_list.h"
 #include "store/free_extent_table.h"
 
 namespace tarvok {
 namespace {
 
-constexpr size_t kAddressEntrySize = 5;
-constexpr size_t kAddressPieceSize = 100;  // 20 entries
+constexpr size_t kAddressPieceSize = 20 * kEmptyEntrySize;
 
 }  // namespace
 
@@ -38,9 +38,8 @@ int64_t WastedSpace(FileSystem& fs, const std::string& free_extent_path,
   for (uint64_t offset = 0;; offset += kAddressPieceSize) {
     int64_t got = addresses.file->ReadUpTo(offset, piece, sizeof piece);
     if (got <= 0) break;
-    for (size_t at = 0; at + kAddressEntrySize <= static_cast<size_t>(got);
-         at += kAddressEntrySize) {
-      if (piece[at] != 0) total += kAddressRecordSize;
+    for (size_t at = 0; at + kEmptyEntrySize <= static_cast<size_t>(got); at += kEmptyEntrySize) {
+      if (piece[at + kEmptyEntryFlagOffset] != 0) total += kAddressRecordSize;
     }
     if (got < static_cast<int64_t>(sizeof piece)) break;
   }

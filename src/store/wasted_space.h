@@ -7,11 +7,12 @@
 #include <string>
 
 #include "platform/file.h"
+#include "store/keyed_file_set.h"
 
 namespace tarvok {
 
 // The size of one address record: each used entry of adress.emp stands for one.
-inline constexpr int64_t kAddressRecordSize = 933;
+inline constexpr int64_t kAddressRecordSize = kAddressFileRecordSize;
 
 // The bytes lying unused: the sizes of every non-empty entry of organiz.emp
 // (read in whole 2048-byte blocks), plus kAddressRecordSize for every 5-byte

@@ -42,10 +42,6 @@ inline constexpr OptionFileKind kTodoOptions{"task.op", 3, 200, {3, 11, 12, 0}, 
 inline constexpr OptionFileKind kPlannerOptions{"planner.op", 3, 0, {3, 11, 12, 0}, 0};
 inline constexpr OptionFileKind kAddressOptions{"adress1.op", 0, 20, {0, 0, 0, 0}, 400};
 
-// In the order the Workspace opens them.
-inline constexpr std::array<const OptionFileKind*, 4> kOptionFileKinds = {
-    &kCalendarOptions, &kTodoOptions, &kPlannerOptions, &kAddressOptions};
-
 static_assert(kCalendarOptions.header_size <= kMaxOptionHeaderSize);
 static_assert(kTodoOptions.header_size <= kMaxOptionHeaderSize);
 static_assert(kPlannerOptions.header_size <= kMaxOptionHeaderSize);

@@ -9,6 +9,23 @@
 #include "users/workspace_files.h"
 
 namespace tarvok {
+namespace {
+
+// The password asked once before acting for a user: done when the user has
+// none or typed it right; nothing for Cancel; message 1050 for a wrong text.
+DialogOutcome AskUserPassword(FileSystem& fs, Host& host, const std::string& user_directory,
+                              const PasswordPrompt& ask) {
+  if (!HasPassword(fs, user_directory)) return {true, 0};
+  std::optional<std::string> typed = ask ? ask() : std::nullopt;
+  if (!typed) return {};
+  if (!CheckPassword(fs, host, user_directory, *typed)) {
+    host.Inform(kMsgIncorrectPassword);
+    return {false, kMsgIncorrectPassword};
+  }
+  return {true, 0};
+}
+
+}  // namespace
 
 DialogOutcome CheckUserStart(FileSystem& fs, Host& host, const std::string& user_directory,
                              const PasswordPrompt& ask) {
@@ -16,15 +33,7 @@ DialogOutcome CheckUserStart(FileSystem& fs, Host& host, const std::string& user
     host.Inform(kMsgDatabaseInUse);
     return {false, kMsgDatabaseInUse};
   }
-  if (HasPassword(fs, user_directory)) {
-    std::optional<std::string> typed = ask ? ask() : std::nullopt;
-    if (!typed) return {};
-    if (!CheckPassword(fs, host, user_directory, *typed)) {
-      host.Inform(kMsgIncorrectPassword);
-      return {false, kMsgIncorrectPassword};
-    }
-  }
-  return {true, 0};
+  return AskUserPassword(fs, host, user_directory, ask);
 }
 
 bool RoomForNewUser(const std::string& program_directory, Host& host) {
@@ -40,14 +49,8 @@ DialogOutcome DeleteUser(FileSystem& fs, Host& host, const std::string& program_
     host.Inform(kMsgDatabaseInUseNoDelete);
     return {false, kMsgDatabaseInUseNoDelete};
   }
-  if (HasPassword(fs, directory)) {
-    std::optional<std::string> typed = ask ? ask() : std::nullopt;
-    if (!typed) return {};
-    if (!CheckPassword(fs, host, directory, *typed)) {
-      host.Inform(kMsgIncorrectPassword);
-      return {false, kMsgIncorrectPassword};
-    }
-  }
+  DialogOutcome password = AskUserPassword(fs, host, directory, ask);
+  if (!password.done) return password;
   if (!host.Ask(kAskDeleteUser)) return {};
   UserRegistry(program_directory).RemoveUser(name);
   if (HasPassword(fs, directory)) RemovePassword(fs, host, directory);

@@ -1,7 +1,8 @@
 #include "users/users_dialog_model.h"
 
 #include "common/string_table.h"
-#include "platform/profile_file.h"
+#include "platform/file.h"
+#include "shell/user_settings.h"
 #include "users/user_actions.h"
 #include "users/user_messages.h"
 #include "users/user_registry.h"
@@ -9,10 +10,9 @@
 namespace tarvok {
 namespace {
 
-// Tip/State of a user's settings: 1 (or absent) shows Getting Started.
+// Tip/State of the user's settings (1 or absent) also shows Getting Started.
 bool TipShown(const std::string& user_directory) {
-  ProfileFile settings(JoinPath(user_directory, "user.mli"));
-  return settings.GetInt("Tip", "State", 1) == 1;
+  return UserSettings(JoinPath(user_directory, kUserSettingsFileName)).HelpMenuAutoShow();
 }
 
 }  // namespace

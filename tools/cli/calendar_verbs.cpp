@@ -50,13 +50,12 @@ std::optional<Date> DateArg(Args& args, const std::string& name, bool required, 
     if (required) *error = Fail(name + " YYYY-MM-DD is needed.");
     return std::nullopt;
   }
-  std::optional<CalendarDate> parsed = ParseIsoDate(*text);
-  if (!parsed) {
+  std::optional<Date> date = ParseIsoDate(*text);
+  if (!date) {
     *error = Fail(name + " takes a date YYYY-MM-DD, not \"" + *text + "\".");
     return std::nullopt;
   }
-  Date date{parsed->year, parsed->month, parsed->day};
-  if (DayNumber(date) < 0) {
+  if (DayNumber(*date) < 0) {
     *error = Fail(Format("%s %s is not a day between %d-01-01 and %d-12-31.", name.c_str(),
                          text->c_str(), kYearBase, kLastYear));
     return std::nullopt;
@@ -263,9 +262,8 @@ struct Calendar {
   CalendarService service;
 };
 
-std::string TimeLabel(const TimeOfDay& time) {
-  return Format("%02d:%02d", To24Hour(time), time.minute);
-}
+// HH:MM as the verbs take it, whatever the clock style.
+std::string TimeLabel(const TimeOfDay& time) { return TimeText(ClockStyle::k24Hour, time); }
 
 // --- The verbs ------------------------------------------------------------
 

@@ -63,8 +63,8 @@ int Fail(const std::string& text) {
   return 1;
 }
 
-std::optional<CalendarDate> ParseIsoDate(const std::string& text) {
-  CalendarDate d;
+std::optional<Date> ParseIsoDate(const std::string& text) {
+  Date d;
   char extra;
   if (std::sscanf(text.c_str(), "%4d-%2d-%2d%c", &d.year, &d.month, &d.day, &extra) != 3)
     return std::nullopt;

@@ -9,12 +9,9 @@
 
 #include "common/host.h"
 #include "platform/national_settings.h"
+#include "store/date.h"
 
 namespace tarvok::cli {
-
-struct CalendarDate {
-  int year = 0, month = 0, day = 0;
-};
 
 // Messages go to stderr as their texts; questions are answered Yes only with
 // --yes; a fatal error prints and ends the run with exit code 1.
@@ -61,7 +58,7 @@ struct Context {
   std::string root;
   std::optional<std::string> user;
   std::optional<std::string> password;
-  std::optional<CalendarDate> today;
+  std::optional<Date> today;
   NationalSettings national;
   bool yes = false;
   Args args{{}};
@@ -70,8 +67,8 @@ struct Context {
 
 // Prints a refusal or usage problem to stderr; returns 1 for `return Fail(...)`.
 int Fail(const std::string& text);
-// "YYYY-MM-DD" → date; nullopt for any other shape.
-std::optional<CalendarDate> ParseIsoDate(const std::string& text);
+// "YYYY-MM-DD" → date (not checked for existence); nullopt for any other shape.
+std::optional<Date> ParseIsoDate(const std::string& text);
 // Complains about arguments a verb did not take; true when there were none.
 bool NoLeftover(const Args& args);
 

@@ -66,8 +66,8 @@ int Main(int argc, char** argv) {
       if (!value(&v)) return Fail("--password needs a text");
       context.password = v;
     } else if (a == "--today") {
-      if (!value(&v) || !ParseIsoDate(v)) return Fail("--today needs a date YYYY-MM-DD");
-      context.today = ParseIsoDate(v);
+      context.today = value(&v) ? ParseIsoDate(v) : std::nullopt;
+      if (!context.today) return Fail("--today needs a date YYYY-MM-DD");
     } else if (a == "--date-order") {
       if (!value(&v) || (v != "dm" && v != "md")) return Fail("--date-order takes dm or md");
       context.national.date_order = v == "md" ? DateOrder::kMonthFirst : DateOrder::kDayFirst;

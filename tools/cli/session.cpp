@@ -46,7 +46,7 @@ std::optional<CurrentUser> LogIn(Context& context) {
 bool FixToday(const Context& context, const CurrentUser& user, Today& today) {
   FixTodayForSampleUser(user.name, today);
   if (!context.today) return true;
-  if (today.SetFixed(Date{context.today->year, context.today->month, context.today->day}) != 1) {
+  if (today.SetFixed(*context.today) != 1) {
     Fail("--today names a date that does not exist.");
     return false;
   }
