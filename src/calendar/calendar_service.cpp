@@ -169,13 +169,14 @@ int CalendarService::StoreWithClash(AppointmentRecord record, std::string_view t
     const bool same_series =
         record.series_id != kNoSeries && existing && existing->series_id == record.series_id;
     ConflictAnswer answer;
-    if (!same_series) {
-      answer =
-          chooser_.AskConflict(skip_allowed, record.date, record.start, FreeTimes(record.date));
-    }
     bool chosen = false;
-    if (answer.result == kConflictChosen) {
-      for (const TimeEntry& entry : FreeTimes(record.date)) chosen |= entry.time == answer.chosen;
+    if (!same_series) {
+      const std::vector<TimeEntry> free_times = FreeTimes(record.date);
+      answer = chooser_.AskConflict(skip_allowed, record.date, record.start, free_times);
+      // Only a time the dialog offered counts as chosen.
+      if (answer.result == kConflictChosen) {
+        for (const TimeEntry& entry : free_times) chosen |= entry.time == answer.chosen;
+      }
     }
     if (!chosen) {
       ids_.ReleaseId(record.item_id);
@@ -329,10 +330,7 @@ EditOutcome CalendarService::ChangeSingle(const StoredAppointment& old, Appointm
       outcome.refusal = Refuse(Refusal::Own("The appointment could not be stored."));
     return outcome;
   }
-  if (old.record.linked() && at != old.offset && observer_ != nullptr) {
-    std::optional<AppointmentRecord> now = store_.ReadAt(at);
-    if (now) observer_->OnAppointmentMoved(*now, at);
-  }
+  NotifyMoved(old, at);
   outcome.done = true;
   outcome.stored = 1;
   outcome.time = stored_at;
@@ -385,9 +383,9 @@ EditOutcome CalendarService::ChangeOccurrences(const StoredAppointment& old,
     case SeriesScope::kCancel:
       return outcome;
   }
+  // The walk starts at `from`, which is the shown day or the rule's start.
   Date day = shown == from ? old.record.date : rule.start();
   for (int n = DayNumber(day); n >= 0 && n <= to; n = NextDay(&day)) {
-    if (n < from) continue;
     std::optional<StoredAppointment> occurrence = store_.FindOccurrence(day, old.record.series_id);
     if (!occurrence) continue;
     if (store_.Remove(day, occurrence->record.start) != kOk) break;
@@ -408,10 +406,7 @@ EditOutcome CalendarService::ChangeOccurrences(const StoredAppointment& old,
       continue;
     }
     ++outcome.stored;
-    if (occurrence->record.linked() && at != occurrence->offset && observer_ != nullptr) {
-      std::optional<AppointmentRecord> now = store_.ReadAt(at);
-      if (now) observer_->OnAppointmentMoved(*now, at);
-    }
+    NotifyMoved(*occurrence, at);
   }
   outcome.done = outcome.stored > 0;
   return outcome;
@@ -446,6 +441,12 @@ EditOutcome CalendarService::ReplaceSeries(const StoredAppointment& old, Appoint
 
 // ---------------------------------------------------------------------------
 // Deleting.
+
+void CalendarService::NotifyMoved(const StoredAppointment& old, int32_t at) {
+  if (!old.record.linked() || at == old.offset || observer_ == nullptr) return;
+  std::optional<AppointmentRecord> now = store_.ReadAt(at);
+  if (now) observer_->OnAppointmentMoved(*now, at);
+}
 
 void CalendarService::Notify(const Removed& removed) {
   if (observer_ == nullptr) return;

@@ -176,6 +176,9 @@ class CalendarService {
   int DeleteRange(const AppointmentRecord& record, int from, int to, int mode, const Date& shown,
                   bool notify, std::vector<Removed>* removed);
   void Notify(const Removed& removed);
+  // A linked appointment `old` stored again at `at`: when it moved, the
+  // observer is told its new place.
+  void NotifyMoved(const StoredAppointment& old, int32_t at);
 
   EditOutcome ChangeSingle(const StoredAppointment& old, AppointmentRecord record,
                            const std::string& text);

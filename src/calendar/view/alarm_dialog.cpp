@@ -1,6 +1,3 @@
-// This file plays sounds through the shell's sound player, whose sound
-// constants the calendar service repeats: it must not include
-// calendar/calendar_service.h.
 #include "calendar/view/alarm_dialog.h"
 
 #include <QComboBox>

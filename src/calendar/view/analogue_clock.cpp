@@ -39,8 +39,9 @@ void AnalogueClock::paintEvent(QPaintEvent*) {
   painter.drawEllipse(centre, radius, radius);
 
   // The 12 tick marks; the quarters a little longer.
+  const std::array<double, 12> ticks = ClockTickAngles();
   for (int i = 0; i < 12; ++i) {
-    const double angle = ClockTickAngles()[i];
+    const double angle = ticks[i];
     const double inner = radius * (i % 3 == 0 ? 0.78 : 0.85);
     painter.setPen(QPen(kTick, i % 3 == 0 ? 2.5 : 1.5, Qt::SolidLine, Qt::RoundCap));
     painter.drawLine(PointOnDial(centre, inner, angle), PointOnDial(centre, radius * 0.93, angle));

@@ -19,7 +19,7 @@
 #include "platform/file.h"
 #include "shell/user_settings.h"
 #include "shell/view/control_id.h"
-#include "testing/qt/modal_driver.h"
+#include "testing/view/modal_driver.h"
 #include "testing/scripted_host.h"
 #include "testing/temp_dir.h"
 #include "users/option_file.h"

@@ -29,7 +29,6 @@
 #include "calendar/view/toggle_button.h"
 #include "calendar/view/utf8_limit.h"
 #include "common/string_ids.h"
-#include "common/string_table.h"
 #include "shell/view/control_id.h"
 #include "shell/view/dialog_parts.h"
 #include "users/workspace.h"
@@ -38,10 +37,6 @@ namespace tarvok {
 namespace {
 
 QTime QtTimeOf(const TimeOfDay& time) { return QTime(To24Hour(time) % 24, time.minute); }
-
-QString QtText(const std::string& text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 }  // namespace
 
@@ -447,10 +442,9 @@ void CalendarView::CallToggle() {
   const std::string text = editor_->toPlainText().toStdString();
   const bool add = !call_->on();
   const std::string changed = add ? WithCallPrefix(text) : WithoutCallPrefix(text);
-  editor_->setPlainText(QtText(changed));  // the call toggle follows the text
+  editor_->setPlainText(QString::fromStdString(changed));  // the call toggle follows the text
   QTextCursor cursor = editor_->textCursor();
-  cursor.setPosition(add ? static_cast<int>(QtText(std::string(String(kStrCallPrefix))).size())
-                         : 0);
+  cursor.setPosition(add ? static_cast<int>(Text(kStrCallPrefix).size()) : 0);
   editor_->setTextCursor(cursor);
   editor_->setFocus();
 }
@@ -466,7 +460,7 @@ void CalendarView::Copy() {
 void CalendarView::Suggestions() {
   std::string chosen;
   if (!AskSuggestion(this, core_->options.Suggestions(), &chosen)) return;
-  editor_->insertPlainText(QtText(chosen));
+  editor_->insertPlainText(QString::fromStdString(chosen));
   editor_->setFocus();
 }
 
@@ -525,7 +519,7 @@ void CalendarView::SelectRow(int row) {
   is_new_ = false;
   {
     const QSignalBlocker block(editor_);
-    editor_->setPlainText(QtText(appointment->text));
+    editor_->setPlainText(QString::fromStdString(appointment->text));
   }
   ok_->setEnabled(false);
   delete_->setEnabled(true);
@@ -548,7 +542,8 @@ void CalendarView::RebuildStartTimes() {
       StartTimeList(core_->options.ReadWorkingHours(), context_.national.clock_style);
   const QSignalBlocker block(times_);
   times_->clear();
-  for (const TimeEntry& entry : core_->start_times) times_->addItem(QtText(entry.text));
+  for (const TimeEntry& entry : core_->start_times)
+    times_->addItem(QString::fromStdString(entry.text));
 }
 
 void CalendarView::ShowEndTime() {
@@ -563,9 +558,10 @@ void CalendarView::EnableOkWithText() {
 
 void CalendarView::KeepEditorLimit() {
   const QString text = editor_->toPlainText();
-  if (text.toUtf8().size() <= kEditorLimit) return;
+  constexpr int kLimit = static_cast<int>(kMaxAppointmentText);
+  if (text.toUtf8().size() <= kLimit) return;
   const QSignalBlocker block(editor_);
-  editor_->setPlainText(CutToUtf8Bytes(text, kEditorLimit));
+  editor_->setPlainText(CutToUtf8Bytes(text, kLimit));
   editor_->moveCursor(QTextCursor::End);
   context_.host.Beep();
 }

@@ -1,7 +1,9 @@
 // The numbers of the Calendar's day page: its commands, which are also the
-// ids of the controls that send them, and the limit of its editor.
+// ids of the controls that send them.
 #ifndef TARVOK_CALENDAR_VIEW_CALENDAR_VIEW_IDS_H_
 #define TARVOK_CALENDAR_VIEW_CALENDAR_VIEW_IDS_H_
+
+#include "shell/view/frame_commands.h"
 
 namespace tarvok {
 
@@ -29,26 +31,21 @@ inline constexpr int kCmdWeekPage = 58;
 inline constexpr int kCmdMonthPage = 59;
 inline constexpr int kCmdSuggestions = 403;
 
-// The frame's commands the day page takes, as the frame forwards them (the
-// frame's list, shell/view/frame_commands.h, repeats a string id of
-// common/string_ids.h and cannot be included beside it).
-inline constexpr int kCmdCopyText = 158;
-inline constexpr int kCmdPasteText = 159;
-inline constexpr int kCmdViewSearch = 173;
-inline constexpr int kCmdViewRefresh = 400;
-inline constexpr int kCmdNextControl = 500;
-inline constexpr int kCmdPreviousControl = 501;
-inline constexpr int kCmdRowUp = 502;
-inline constexpr int kCmdRowDown = 503;
-inline constexpr int kCmdPageBack = 504;
-inline constexpr int kCmdPageOn = 505;
+// The frame's commands the day page takes, under the names they have here.
+inline constexpr int kCmdCopyText = kCmdCopy;
+inline constexpr int kCmdPasteText = kCmdPaste;
+inline constexpr int kCmdViewSearch = kCmdSearch;
+inline constexpr int kCmdViewRefresh = kCmdRefresh;
+inline constexpr int kCmdNextControl = kCmdNextField;
+inline constexpr int kCmdPreviousControl = kCmdPrevField;
+inline constexpr int kCmdRowUp = kCmdUp;
+inline constexpr int kCmdRowDown = kCmdDown;
+inline constexpr int kCmdPageBack = kCmdLeft;
+inline constexpr int kCmdPageOn = kCmdRight;
 
 // Control ids.
 inline constexpr int kCtlStartTimeList = 4;
 inline constexpr int kCtlEditor = 5;
-
-// The editor takes at most this many bytes of text.
-inline constexpr int kEditorLimit = 1024;
 
 }  // namespace tarvok
 

@@ -25,7 +25,7 @@
 #include "platform/clock.h"
 #include "shell/view/control_id.h"
 #include "shell/view/frame_window.h"
-#include "testing/qt/modal_driver.h"
+#include "testing/view/modal_driver.h"
 #include "testing/scripted_host.h"
 #include "testing/temp_dir.h"
 #include "users/workspace.h"

@@ -149,7 +149,8 @@ void DayPage::PaintHeading(QPainter& painter, const DayPageLayout& layout) const
 
 void DayPage::PaintRows(QPainter& painter, const DayPageLayout& layout) const {
   painter.setFont(font());
-  const RowColumns columns = LayoutRow(RowRect(layout, 0), TimeColumnWidth(), kMarkerSize);
+  const int time_width = TimeColumnWidth();
+  const RowColumns columns = LayoutRow(RowRect(layout, 0), time_width, kMarkerSize);
   // The ruled lines and the margin line run over the whole ruled area.
   painter.setPen(QPen(kRuling, 1));
   for (int line = 1; line <= layout.page_size; ++line) {
@@ -167,7 +168,7 @@ void DayPage::PaintRows(QPainter& painter, const DayPageLayout& layout) const {
     return;
   }
   for (int row = list_.first_visible(); row <= list_.last_visible(); ++row)
-    PaintRow(painter, RowRect(layout, row - list_.first_visible()), row);
+    PaintRow(painter, RowRect(layout, row - list_.first_visible()), row, time_width);
   // Which page of the day is shown, when there is more than one.
   const int pages = (list_.count() + layout.page_size - 1) / layout.page_size;
   if (pages > 1) {
@@ -180,9 +181,9 @@ void DayPage::PaintRows(QPainter& painter, const DayPageLayout& layout) const {
   }
 }
 
-void DayPage::PaintRow(QPainter& painter, const QRect& rect, int row) const {
+void DayPage::PaintRow(QPainter& painter, const QRect& rect, int row, int time_width) const {
   const DayRow& day_row = list_.row(row);
-  const RowColumns columns = LayoutRow(rect, TimeColumnWidth(), kMarkerSize);
+  const RowColumns columns = LayoutRow(rect, time_width, kMarkerSize);
   if (row == list_.selected()) {
     painter.fillRect(rect.adjusted(1, 0, -1, -1), kSelectedFill);
     PaintIcon(painter, ":/icons/check_mark.svg", columns.check);  // BMP_TOREMIND_CHECT
@@ -195,8 +196,7 @@ void DayPage::PaintRow(QPainter& painter, const QRect& rect, int row) const {
     if (shown[i] && columns.fits[i]) PaintIcon(painter, kMarkerIcons[i], columns.markers[i]);
   if (columns.text.isEmpty()) return;
   painter.setPen(day_row.is_call() ? QColor(QRgb(kCallTextRgb)) : kInk);
-  const QString text =
-      QString::fromUtf8(day_row.text.data(), static_cast<qsizetype>(day_row.text.size()));
+  const QString text = QString::fromStdString(day_row.text);
   painter.drawText(columns.text, Qt::AlignLeft | Qt::AlignVCenter,
                    fontMetrics().elidedText(text, Qt::ElideRight, columns.text.width()));
 }

@@ -57,7 +57,8 @@ class DayPage : public QWidget {
   void PaintPaper(QPainter& painter, const DayPageLayout& layout) const;
   void PaintHeading(QPainter& painter, const DayPageLayout& layout) const;
   void PaintRows(QPainter& painter, const DayPageLayout& layout) const;
-  void PaintRow(QPainter& painter, const QRect& rect, int row) const;
+  // `time_width` is TimeColumnWidth(), measured once per paint.
+  void PaintRow(QPainter& painter, const QRect& rect, int row, int time_width) const;
   void PaintCorners(QPainter& painter, const DayPageLayout& layout) const;
 
   const DayAppointmentList& list_;

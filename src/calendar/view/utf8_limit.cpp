@@ -1,20 +1,19 @@
 #include "calendar/view/utf8_limit.h"
 
+#include <algorithm>
+#include <string_view>
+
+#include "common/coding.h"
+
 namespace tarvok {
 
 QString CutToUtf8Bytes(const QString& text, int max_bytes) {
-  if (text.toUtf8().size() <= max_bytes) return text;
-  int bytes = 0;
-  qsizetype end = 0;
-  while (end < text.size()) {
-    // A surrogate pair is one character of four bytes.
-    const qsizetype length = text[end].isHighSurrogate() && end + 1 < text.size() ? 2 : 1;
-    const int size = static_cast<int>(text.mid(end, length).toUtf8().size());
-    if (bytes + size > max_bytes) break;
-    bytes += size;
-    end += length;
-  }
-  return text.left(end);
+  const QByteArray utf8 = text.toUtf8();
+  if (utf8.size() <= max_bytes) return text;
+  const std::string_view kept =
+      Utf8Prefix(std::string_view(utf8.constData(), static_cast<size_t>(utf8.size())),
+                 static_cast<size_t>(std::max(max_bytes, 0)));
+  return QString::fromUtf8(kept.data(), static_cast<qsizetype>(kept.size()));
 }
 
 QValidator::State Utf8LimitValidator::validate(QString& input, int&) const {

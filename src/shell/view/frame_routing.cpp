@@ -3,14 +3,36 @@
 #include <algorithm>
 #include <array>
 
+#include "shell/view/frame_commands.h"
 #include "shell/view/view_kind.h"
 
 namespace tarvok {
 namespace {
 
-constexpr std::array kFrameCommands = {102, 104, 105, 108, 109,  110,  111,  112,
-                                       114, 117, 119, 121, 131,  132,  133,  137,
-                                       156, 161, 171, 174, 1055, 1056, 1057, 1060};
+constexpr std::array kFrameCommands = {kCmdArrangeIcons,
+                                       kCmdCloseView,
+                                       kCmdExit,
+                                       kCmdHelpContents,
+                                       kCmdCalendarOptions,
+                                       kCmdToDoOptions,
+                                       kCmdPlannerOptions,
+                                       kCmdAddressOptions,
+                                       kCmdToolsOptions,
+                                       kCmdGeneralOptions,
+                                       kCmdUsersOptions,
+                                       kCmdOtherUsers,
+                                       kCmdSendMessage,
+                                       kCmdSavedMessages,
+                                       kCmdMessageOptions,
+                                       kCmdStartBackground,
+                                       kCmdLink,
+                                       kCmdHelp,
+                                       kCmdPhone,
+                                       kCmdPrint,
+                                       kCmdImport,
+                                       kCmdExport,
+                                       kCmdPrintPreview,
+                                       kCmdContactInfo};
 
 }  // namespace
 

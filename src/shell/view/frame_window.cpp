@@ -304,14 +304,12 @@ bool FrameWindow::HandleFrameCommand(int command, int param) {
       // The link builder refuses a second start itself; without it, a beep.
       if (!RunRegistered(command, param)) services_.host.Beep();
       return true;
-    case kCmdPhone: {
-      OrganizerView* address = view(kViewAddressBook);
-      if (address != nullptr && address == active_view()) return false;  // the view dials
+    case kCmdPhone:
+      if (IsActive(kViewAddressBook)) return false;  // the view dials
       RunRegistered(command, param);
       return true;
-    }
     case kCmdPrint:
-      if (view(kViewReports) != nullptr && active_view() == view(kViewReports)) {
+      if (IsActive(kViewReports)) {
         PostCommand(kCmdReportsPrint, 0);
         return true;
       }
@@ -338,6 +336,11 @@ OrganizerView* FrameWindow::view(int kind) const {
 OrganizerView* FrameWindow::active_view() const {
   QMdiSubWindow* window = mdi_->currentSubWindow();
   return window == nullptr ? nullptr : qobject_cast<OrganizerView*>(window->widget());
+}
+
+bool FrameWindow::IsActive(int kind) const {
+  OrganizerView* open = view(kind);
+  return open != nullptr && open == active_view();
 }
 
 QAction* FrameWindow::action(int command) const {
@@ -447,16 +450,13 @@ void FrameWindow::UpdateCommandStates() {
   }
   for (int command : kModuleCommands)
     actions_.at(command)->setEnabled(services_.registry.FindCommand(command) != nullptr);
-  const bool reports_active = view(kViewReports) != nullptr && active_view() == view(kViewReports);
   actions_.at(kCmdLink)->setEnabled(current->link &&
                                     services_.registry.FindCommand(kCmdLink) != nullptr);
   actions_.at(kCmdSearch)->setEnabled(current->search);
   actions_.at(kCmdPrint)->setEnabled(
       current->print &&
-      (reports_active || services_.registry.FindCommand(kCmdPrintPreview) != nullptr));
-  const bool address_active =
-      view(kViewAddressBook) != nullptr && active_view() == view(kViewAddressBook);
-  actions_.at(kCmdPhone)->setEnabled(address_active ||
+      (IsActive(kViewReports) || services_.registry.FindCommand(kCmdPrintPreview) != nullptr));
+  actions_.at(kCmdPhone)->setEnabled(IsActive(kViewAddressBook) ||
                                      services_.registry.FindCommand(kCmdPhone) != nullptr);
   actions_.at(kCmdGeneralOptions)->setEnabled(services_.settings != nullptr);
   actions_.at(kCmdUsersOptions)->setEnabled(services_.workspace != nullptr);

@@ -68,6 +68,8 @@ class FrameWindow : public QMainWindow, public FrameCommands {
   OrganizerView* view(int kind) const;
   // The view that takes forwarded commands, or null.
   OrganizerView* active_view() const;
+  // Whether the view of `kind` is open and active.
+  bool IsActive(int kind) const;
   // The action of a menu or tool-bar command (objectName "cmd_<n>"), or null.
   QAction* action(int command) const;
   CaptionBand* caption_band() const { return band_; }

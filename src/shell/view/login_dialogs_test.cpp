@@ -19,7 +19,7 @@
 #include "shell/view/qt_login_ui.h"
 #include "shell/view/users_dialog.h"
 #include "shell/view/users_options_dialog.h"
-#include "testing/qt/modal_driver.h"
+#include "testing/view/modal_driver.h"
 #include "testing/scripted_host.h"
 #include "testing/temp_dir.h"
 #include "users/password_file.h"

@@ -6,6 +6,8 @@
 
 #include "shell/view/control_id.h"
 #include "shell/view/dialog_parts.h"
+#include "users/password_file.h"
+#include "users/user_name.h"
 
 namespace tarvok {
 
@@ -14,9 +16,10 @@ NewUserDialog::NewUserDialog(const std::string& program_directory, FileSystem& f
     : QDialog(parent), form_(program_directory, fs, host) {
   setObjectName("IME");
   setWindowTitle(tr("New Program User"));
-  name_ = NumberedEdit(NewUserForm::kNameEdit, 8, false, this);
-  password_ = NumberedEdit(NewUserForm::kPasswordEdit, 19, true, this);
-  confirmation_ = NumberedEdit(NewUserForm::kConfirmationEdit, 19, true, this);
+  constexpr int kMaxPassword = static_cast<int>(kPasswordMax);
+  name_ = NumberedEdit(NewUserForm::kNameEdit, static_cast<int>(kUserNameMax), false, this);
+  password_ = NumberedEdit(NewUserForm::kPasswordEdit, kMaxPassword, true, this);
+  confirmation_ = NumberedEdit(NewUserForm::kConfirmationEdit, kMaxPassword, true, this);
   name_->setMinimumWidth(200);
 
   auto* ok = NumberedButton(tr("OK"), kIdOk, this);

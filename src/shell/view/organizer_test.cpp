@@ -11,7 +11,7 @@
 #include "platform/profile_file.h"
 #include "shell/view/control_id.h"
 #include "shell/view/qt_login_ui.h"
-#include "testing/qt/modal_driver.h"
+#include "testing/view/modal_driver.h"
 #include "testing/scripted_host.h"
 #include "testing/temp_dir.h"
 #include "users/user_registry.h"

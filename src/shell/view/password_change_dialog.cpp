@@ -7,6 +7,7 @@
 
 #include "shell/view/control_id.h"
 #include "shell/view/dialog_parts.h"
+#include "users/password_file.h"
 #include "users/user_messages.h"
 
 namespace tarvok {
@@ -16,9 +17,10 @@ PasswordChangeDialog::PasswordChangeDialog(const std::string& user_directory, Fi
     : QDialog(parent), form_(user_directory, fs, host) {
   setObjectName("IZMENALOZINKE");
   setWindowTitle(tr("Changing Password"));
-  old_ = NumberedEdit(PasswordChangeForm::kOldEdit, 19, true, this);
-  new_ = NumberedEdit(PasswordChangeForm::kNewEdit, 19, true, this);
-  confirmation_ = NumberedEdit(PasswordChangeForm::kConfirmationEdit, 19, true, this);
+  constexpr int kMaxPassword = static_cast<int>(kPasswordMax);
+  old_ = NumberedEdit(PasswordChangeForm::kOldEdit, kMaxPassword, true, this);
+  new_ = NumberedEdit(PasswordChangeForm::kNewEdit, kMaxPassword, true, this);
+  confirmation_ = NumberedEdit(PasswordChangeForm::kConfirmationEdit, kMaxPassword, true, this);
   old_->setMinimumWidth(200);
   old_->setEnabled(form_.old_password_enabled());
 

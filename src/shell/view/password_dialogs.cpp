@@ -8,11 +8,12 @@
 
 #include "shell/view/control_id.h"
 #include "shell/view/dialog_parts.h"
+#include "users/password_file.h"
 
 namespace tarvok {
 namespace {
 
-constexpr int kMaxPassword = 19;
+constexpr int kMaxPassword = static_cast<int>(kPasswordMax);
 
 }  // namespace
 

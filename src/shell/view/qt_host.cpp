@@ -15,11 +15,9 @@
 namespace tarvok {
 namespace {
 
-QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), text.size()); }
-
 int ShowBox(QWidget* owner, QMessageBox::Icon icon, int caption, const std::string& text,
             QMessageBox::StandardButtons buttons, QMessageBox::StandardButton default_button) {
-  QMessageBox box(icon, Text(caption), FromUtf8(text), buttons, owner);
+  QMessageBox box(icon, Text(caption), QString::fromStdString(text), buttons, owner);
   box.setTextFormat(Qt::PlainText);
   box.setDefaultButton(default_button);
   return box.exec();
@@ -85,9 +83,9 @@ void QtHost::EndWait() { QGuiApplication::restoreOverrideCursor(); }
 
 bool QtHost::StartProgram(const std::string& program, const std::vector<std::string>& args) {
   QStringList arguments;
-  for (const std::string& arg : args) arguments << FromUtf8(arg);
-  return QProcess::startDetached(FromUtf8(CompanionProgramPath(program_directory_, program)),
-                                 arguments);
+  for (const std::string& arg : args) arguments << QString::fromStdString(arg);
+  return QProcess::startDetached(
+      QString::fromStdString(CompanionProgramPath(program_directory_, program)), arguments);
 }
 
 void QtHost::OpenHelp(const std::string& file, const std::string& key) {

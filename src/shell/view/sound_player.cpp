@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <cstdint>
 #include <fstream>
+#include <iterator>
 
 #include "common/host.h"
 #include "platform/file.h"
@@ -17,9 +18,11 @@
 namespace tarvok {
 namespace {
 
+// By code, from kSoundStored (1) to kSoundTheme (10).
 constexpr const char* kSoundFiles[] = {"ok.wav",     "del.wav",    "sound1.wav", "sound2.wav",
                                        "sound3.wav", "sound4.wav", "sound5.wav", "list.wav",
                                        "ding.wav",   "tema.wav"};
+static_assert(std::size(kSoundFiles) == kSoundTheme);
 
 // How long a sound may take beyond its own length before it is given up.
 constexpr int kGraceMs = 2000;
@@ -54,8 +57,8 @@ void PlayOnThisThread(const QString& path, int duration_ms) {
 }  // namespace
 
 const char* ProgramSoundFile(int code) {
-  if (code < 1 || code > 10) return nullptr;
-  return kSoundFiles[code - 1];
+  if (code < kSoundStored || code > kSoundTheme) return nullptr;
+  return kSoundFiles[code - kSoundStored];
 }
 
 int WaveDurationMs(const std::string& path) {

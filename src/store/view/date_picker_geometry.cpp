@@ -95,19 +95,7 @@ int ClampDay(int year, int month, int day) {
 }
 
 bool StepMonth(Date* date, int direction) {
-  Date next = *date;
-  next.month += direction < 0 ? -1 : 1;
-  if (next.month < 1) {
-    next.month = 12;
-    --next.year;
-  } else if (next.month > 12) {
-    next.month = 1;
-    ++next.year;
-  }
-  if (next.year < kYearBase || next.year > kLastYear) return false;
-  next.day = ClampDay(next.year, next.month, next.day);
-  *date = next;
-  return true;
+  return (direction < 0 ? PrevMonthClamped(date) : NextMonthClamped(date)) == 1;
 }
 
 bool StepYear(Date* date, int direction) {

@@ -9,7 +9,7 @@
 #include <QTimer>
 
 #include "store/view/calendar_pane.h"
-#include "testing/qt/modal_driver.h"
+#include "testing/view/modal_driver.h"
 #include "testing/scripted_host.h"
 
 namespace tarvok {
