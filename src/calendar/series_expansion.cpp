@@ -6,30 +6,6 @@
 namespace tarvok {
 namespace {
 
-// Days since 1970-01-01 of a proleptic Gregorian date, and back.
-int64_t DaysFromCivil(int64_t y, int m, int d) {
-  y -= m <= 2;
-  const int64_t era = (y >= 0 ? y : y - 399) / 400;
-  const int64_t yoe = y - era * 400;
-  const int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-  const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  return era * 146097 + doe - 719468;
-}
-
-Date CivilFromDays(int64_t z) {
-  z += 719468;
-  const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-  const int64_t doe = z - era * 146097;
-  const int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-  const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-  const int64_t mp = (5 * doy + 2) / 153;
-  const int d = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
-  const int m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-  return Date{static_cast<int32_t>(yoe + era * 400 + (m <= 2)), m, d};
-}
-
-int64_t DaysOf(const Date& date) { return DaysFromCivil(date.year, date.month, date.day); }
-
 // 1 Monday .. 7 Sunday.
 int MondayWeekday(const Date& date) {
   return MondayFirstWeekday(Weekday(date.year, date.month, date.day));
@@ -78,8 +54,8 @@ class Walk {
   }
 
   void Daily() {
-    for (int64_t day = DaysOf(rule_.start());; day += interval_) {
-      Date date = CivilFromDays(day);
+    for (int64_t day = SerialDay(rule_.start());; day += interval_) {
+      Date date = DateOfSerialDay(day);
       int n = DayNumber(date);
       if (n < 0 || n > last_) return;
       Use(date);
@@ -88,9 +64,9 @@ class Walk {
 
   void Weekly() {
     const Date start = rule_.start();
-    for (int64_t monday = DaysOf(start) - (MondayWeekday(start) - 1);; monday += 7 * interval_) {
+    for (int64_t monday = SerialDay(start) - (MondayWeekday(start) - 1);; monday += 7 * interval_) {
       for (int weekday = 1; weekday <= 7; ++weekday) {
-        Date date = CivilFromDays(monday + weekday - 1);
+        Date date = DateOfSerialDay(monday + weekday - 1);
         if (date.year > kLastYear) return;
         int n = DayNumber(date);
         if (n > last_) return;

@@ -12,17 +12,6 @@ constexpr int kFirstMonthNameId = 2010;    // "January" .. 2021 "December"
 constexpr int kFirstWeekdayNameId = 2022;  // "Sunday" .. 2028 "Saturday"
 constexpr size_t kNameMaxBytes = 10;
 
-// Days from 1 January 1970 to the given date of the proleptic Gregorian
-// calendar (negative before it).
-int64_t DaysFromCivil(int64_t year, int64_t month, int64_t day) {
-  year -= month <= 2;
-  const int64_t era = (year >= 0 ? year : year - 399) / 400;
-  const int64_t year_of_era = year - era * 400;
-  const int64_t day_of_year = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
-  const int64_t day_of_era = year_of_era * 365 + year_of_era / 4 - year_of_era / 100 + day_of_year;
-  return era * 146097 + day_of_era - 719468;
-}
-
 // Stores `candidate` in *date when it has a DayNumber; that number, or -1.
 int MoveTo(Date* date, const Date& candidate) {
   int number = DayNumber(candidate);
@@ -55,6 +44,28 @@ int StepMonth(Date* date, int direction, bool clamp) {
 std::string Name(int id) { return std::string(Utf8Prefix(String(id), kNameMaxBytes)); }
 
 }  // namespace
+
+int64_t SerialDay(const Date& date) {
+  int64_t year = date.year - (date.month <= 2);
+  const int64_t era = (year >= 0 ? year : year - 399) / 400;
+  const int64_t year_of_era = year - era * 400;
+  const int64_t day_of_year = (153 * (date.month + (date.month > 2 ? -3 : 9)) + 2) / 5 + date.day - 1;
+  const int64_t day_of_era = year_of_era * 365 + year_of_era / 4 - year_of_era / 100 + day_of_year;
+  return era * 146097 + day_of_era - 719468;
+}
+
+Date DateOfSerialDay(int64_t serial) {
+  serial += 719468;
+  const int64_t era = (serial >= 0 ? serial : serial - 146096) / 146097;
+  const int64_t day_of_era = serial - era * 146097;
+  const int64_t year_of_era =
+      (day_of_era - day_of_era / 1460 + day_of_era / 36524 - day_of_era / 146096) / 365;
+  const int64_t day_of_year = day_of_era - (365 * year_of_era + year_of_era / 4 - year_of_era / 100);
+  const int64_t shifted_month = (5 * day_of_year + 2) / 153;  // 0 = March
+  const int day = static_cast<int>(day_of_year - (153 * shifted_month + 2) / 5 + 1);
+  const int month = static_cast<int>(shifted_month < 10 ? shifted_month + 3 : shifted_month - 9);
+  return Date{static_cast<int32_t>(year_of_era + era * 400 + (month <= 2)), month, day};
+}
 
 int IsCommonYear(int year) {
   bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
@@ -103,7 +114,7 @@ int Weekday(int year, int month, int day) {
   if (!IsValidMonth(month)) return 2;
   if (!IsValidDay(day, month, year)) return 3;
   // 1 January 1970 was a Thursday (4).
-  int64_t weekday = (DaysFromCivil(year, month, day) + 4) % 7;
+  int64_t weekday = (SerialDay(Date{year, month, day}) + 4) % 7;
   if (weekday < 0) weekday += 7;
   return static_cast<int>(weekday);
 }

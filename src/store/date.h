@@ -59,6 +59,12 @@ inline int DayNumber(const Date& date) { return DayNumber(date.year, date.month,
 // unused slot 365 of a common year.
 bool DateOfDayNumber(int day_number, Date* date);
 
+// A continuous count of days (1 January 1970 is 0) of the proleptic Gregorian
+// calendar, for walking dates by whole days and weeks; unlike DayNumber it has
+// no unused slots and no range. DateOfSerialDay is its inverse.
+int64_t SerialDay(const Date& date);
+Date DateOfSerialDay(int64_t serial);
+
 // 0 = Sunday .. 6 = Saturday, computed from the date alone (no time zone or
 // daylight saving is involved). As the callers expect: 2 when the month is
 // invalid, 3 when the day is invalid.

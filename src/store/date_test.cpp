@@ -45,6 +45,8 @@ TEST(DateTest, WalkWholeRange) {
   int previous = DayNumber(date);
   int weekday = Weekday(date.year, date.month, date.day);
   EXPECT_EQ(weekday, 6);  // 1 January 1994 was a Saturday
+  const int64_t first_serial = SerialDay(date);
+  EXPECT_EQ(first_serial, 8766);  // days from 1 January 1970
   int days = 1;
   for (int n; (n = NextDay(&date)) >= 0; ++days) {
     ASSERT_GT(n, previous);
@@ -52,6 +54,8 @@ TEST(DateTest, WalkWholeRange) {
     Date back;
     ASSERT_TRUE(DateOfDayNumber(n, &back));
     ASSERT_EQ(back, date);
+    ASSERT_EQ(SerialDay(date), first_serial + days);
+    ASSERT_EQ(DateOfSerialDay(first_serial + days), date);
     weekday = (weekday + 1) % 7;
     ASSERT_EQ(Weekday(date.year, date.month, date.day), weekday);
     previous = n;

@@ -56,10 +56,7 @@ AlarmDialog::AlarmDialog(Host& host, UserSettings* settings, QWidget* parent)
   auto* cancel = NumberedButton(tr("Cancel"), kIdCancel, this);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(ok);
-  buttons->addWidget(cancel);
+  auto* buttons = ButtonRow({ok, cancel});
 
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(form);

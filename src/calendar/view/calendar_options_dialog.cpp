@@ -72,10 +72,7 @@ CalendarOptionsDialog::CalendarOptionsDialog(CalendarOptions& options, Host& hos
   auto* cancel = NumberedButton(tr("Cancel"), kIdCancel, this);
   connect(ok, &QPushButton::clicked, this, &CalendarOptionsDialog::Ok);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(ok);
-  buttons->addWidget(cancel);
+  auto* buttons = ButtonRow({ok, cancel});
 
   auto* boxes = new QHBoxLayout;
   boxes->addWidget(hours_box);

@@ -54,11 +54,7 @@ ConflictDialog::ConflictDialog(bool skip_allowed, const Date& date, const TimeOf
   });
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(ok);
-  buttons->addWidget(skip);
-  buttons->addWidget(cancel);
+  auto* buttons = ButtonRow({ok, skip, cancel});
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(date_label);
   layout->addWidget(explanation);

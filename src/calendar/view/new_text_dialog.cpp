@@ -31,10 +31,7 @@ NewTextDialog::NewTextDialog(int max_bytes, QWidget* parent) : QDialog(parent) {
           [ok](const QString& text) { ok->setEnabled(!text.isEmpty()); });
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(ok);
-  buttons->addWidget(cancel);
+  auto* buttons = ButtonRow({ok, cancel});
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(label);

@@ -150,10 +150,7 @@ RecurringDialog::RecurringDialog(bool is_new, const RecurrenceRule& rule, const 
   auto* cancel = NumberedButton(tr("Cancel"), kIdCancel, this);
   connect(ok_, &QPushButton::clicked, this, &RecurringDialog::Ok);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(ok_);
-  buttons->addWidget(cancel);
+  auto* buttons = ButtonRow({ok_, cancel});
 
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(top);

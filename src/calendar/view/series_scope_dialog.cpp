@@ -60,10 +60,7 @@ SeriesScopeDialog::SeriesScopeDialog(Kind kind, QWidget* parent) : QDialog(paren
   auto* cancel = NumberedButton(tr("Cancel"), kIdCancel, this);
   connect(ok, &QPushButton::clicked, this, [this] { done(chosen()); });
   connect(cancel, &QPushButton::clicked, this, [this] { done(0); });
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(ok);
-  buttons->addWidget(cancel);
+  auto* buttons = ButtonRow({ok, cancel});
   layout->addSpacing(8);
   layout->addLayout(buttons);
 }

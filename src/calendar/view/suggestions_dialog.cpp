@@ -27,10 +27,7 @@ SuggestionsDialog::SuggestionsDialog(const std::vector<std::string>& texts, QWid
   auto* cancel = NumberedButton(tr("Cancel"), kIdCancel, this);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(ok);
-  buttons->addWidget(cancel);
+  auto* buttons = ButtonRow({ok, cancel});
 
   auto* layout = new QVBoxLayout(this);
   auto* label = new QLabel(tr("&Choose a text for the appointment:"), this);

@@ -11,6 +11,13 @@ QPushButton* NumberedButton(const QString& text, int id, QWidget* parent) {
   return button;
 }
 
+QHBoxLayout* ButtonRow(std::initializer_list<QWidget*> buttons) {
+  auto* row = new QHBoxLayout;
+  row->addStretch();
+  for (QWidget* button : buttons) row->addWidget(button);
+  return row;
+}
+
 QLineEdit* NumberedEdit(int id, int max_length, bool password, QWidget* parent) {
   auto* edit = new QLineEdit(parent);
   SetControlId(edit, id);

@@ -1,9 +1,13 @@
-// Small pieces shared by the dialogs of the shell: numbered buttons and edits.
+// Small pieces shared by the dialogs of the shell: numbered buttons, button rows
+// and edits.
 #ifndef TARVOK_SHELL_VIEW_DIALOG_PARTS_H_
 #define TARVOK_SHELL_VIEW_DIALOG_PARTS_H_
 
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <initializer_list>
 
 namespace tarvok {
 
@@ -14,6 +18,9 @@ inline constexpr int kIdHelp = 4321;
 
 // A push button numbered `id` with `text`.
 QPushButton* NumberedButton(const QString& text, int id, QWidget* parent);
+
+// A row holding `buttons` at its right end, in the given order.
+QHBoxLayout* ButtonRow(std::initializer_list<QWidget*> buttons);
 
 // A line edit numbered `id` taking at most `max_length` characters;
 // `password` hides what is typed.

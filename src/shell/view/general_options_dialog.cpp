@@ -77,11 +77,7 @@ GeneralOptionsDialog::GeneralOptionsDialog(UserSettings& settings, Host& host, Q
   auto* boxes = new QHBoxLayout;
   boxes->addWidget(compaction_box);
   boxes->addWidget(effects_box);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(ok);
-  buttons->addWidget(cancel);
-  buttons->addWidget(help);
+  auto* buttons = ButtonRow({ok, cancel, help});
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(boxes);
   layout->addLayout(buttons);

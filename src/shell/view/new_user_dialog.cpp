@@ -32,10 +32,7 @@ NewUserDialog::NewUserDialog(const std::string& program_directory, FileSystem& f
   form->addRow(tr("&Name:"), name_);
   form->addRow(tr("&Password:"), password_);
   form->addRow(tr("&Confirm password:"), confirmation_);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(ok);
-  buttons->addWidget(cancel);
+  auto* buttons = ButtonRow({ok, cancel});
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(form);
   layout->addLayout(buttons);

@@ -34,11 +34,7 @@ DefaultUserPasswordDialog::DefaultUserPasswordDialog(const std::string& caption,
 
   auto* form = new QFormLayout;
   form->addRow(tr("&Password:"), edit_);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(ok);
-  buttons->addWidget(choose);
-  buttons->addWidget(cancel);
+  auto* buttons = ButtonRow({ok, choose, cancel});
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(form);
   layout->addLayout(buttons);
@@ -79,10 +75,7 @@ PasswordPromptDialog::PasswordPromptDialog(const QString& user_name, QWidget* pa
   auto* form = new QFormLayout;
   form->addRow(tr("User:"), new QLabel(user_name, this));
   form->addRow(tr("&Password:"), edit_);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(ok);
-  buttons->addWidget(cancel);
+  auto* buttons = ButtonRow({ok, cancel});
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(form);
   layout->addLayout(buttons);

@@ -45,11 +45,7 @@ UsersOptionsDialog::UsersOptionsDialog(const CurrentUser& user, Host& host, QWid
   connect(help, &QPushButton::clicked, this,
           [this] { host_.OpenHelp(kMainHelpFile, UsersOptionsModel::HelpKey()); });
 
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(ok);
-  buttons->addWidget(cancel);
-  buttons->addWidget(help);
+  auto* buttons = ButtonRow({ok, cancel, help});
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(one);
   layout->addWidget(many);
