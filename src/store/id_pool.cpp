@@ -75,16 +75,20 @@ int32_t IdPool::NewId() {
       fs_->Open(path_, Access::kReadWrite, Share::kNone, Disposition::kOpenExisting);
   if (opened.status != OpenStatus::kOk) return kNoId;
   File& file = *opened.file;
-  int32_t id;
+  int32_t next;
+  if (!ReadEntry(file, 0, &next) || next < 0) return kNoId;
   if (count_ > 1) {
+    // A released id must be one handed out before; anything else means the
+    // file is damaged, and a damaged pool is left as it is for check to name.
     const int64_t top = count_ - 1;
-    if (!ReadEntry(file, top, &id) || !WriteEntry(file, top, kNoId)) return kNoId;
+    int32_t id;
+    if (!ReadEntry(file, top, &id) || id < 0 || id >= next) return kNoId;
+    if (!WriteEntry(file, top, kNoId)) return kNoId;
     count_ = top;
-    return id < 0 ? kNoId : id;
+    return id;
   }
-  if (!ReadEntry(file, 0, &id) || id < 0 || id == INT32_MAX) return kNoId;
-  if (!WriteEntry(file, 0, id + 1)) return kNoId;
-  return id;
+  if (next == INT32_MAX || !WriteEntry(file, 0, next + 1)) return kNoId;
+  return next;
 }
 
 void IdPool::ReleaseId(int32_t id) {

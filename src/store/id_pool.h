@@ -38,8 +38,9 @@ class IdPool {
   bool is_open() const { return fs_ != nullptr; }
 
   // A released id when there is one (popped, its entry overwritten with -1),
-  // else the next fresh id (entry 0 counts up). kNoId when the file cannot be
-  // opened or read, or holds no usable id.
+  // else the next fresh id (entry 0 counts up). kNoId, with nothing written,
+  // when the file cannot be opened or read, or is damaged (a negative next id,
+  // a released id never handed out).
   int32_t NewId();
 
   // Pushes an id back for reuse; kNoId (and any negative value) does nothing,

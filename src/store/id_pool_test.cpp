@@ -97,6 +97,23 @@ TEST_F(IdPoolTest, UnavailablePool) {
   }
 }
 
+TEST_F(IdPoolTest, DamagedPoolHandsOutNothingAndStaysAsItIs) {
+  const std::vector<std::vector<int32_t>> damaged = {
+      {3, 5},   // released id never handed out
+      {3, -7},  // negative released id
+      {-4},     // negative next id
+      {-4, 1},
+  };
+  for (const std::vector<int32_t>& entries : damaged) {
+    WriteEntries(entries);
+    IdPool pool;
+    ASSERT_EQ(pool.Open(LocalFileSystem(), path_, host_), 1);
+    EXPECT_EQ(pool.NewId(), kNoId) << ::testing::PrintToString(entries);
+    EXPECT_EQ(Entries(), entries);
+    EXPECT_FALSE(CheckIdPool(LocalFileSystem(), path_).empty());
+  }
+}
+
 TEST_F(IdPoolTest, CheckerReportsDamage) {
   WriteEntries({3, -1, 5, 1, 1}, 2);
   std::vector<std::string> problems = CheckIdPool(LocalFileSystem(), path_);
