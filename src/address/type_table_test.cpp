@@ -7,17 +7,12 @@
 #include "common/coding.h"
 #include "common/result.h"
 #include "common/string_ids.h"
+#include "testing/file_bytes.h"
 #include "testing/scripted_host.h"
 #include "testing/temp_dir.h"
 
 namespace tarvok {
 namespace {
-
-std::string FileBytes(const std::string& path) {
-  std::string bytes;
-  EXPECT_TRUE(ReadWholeFile(LocalFileSystem(), path, &bytes));
-  return bytes;
-}
 
 TEST(TypeTableTest, NewTableHoldsFriendsBusinessAndFourFreeSlots) {
   TempDir dir;

@@ -18,6 +18,7 @@
 #include "store/day_directory.h"
 #include "store/id_pool.h"
 #include "store/today.h"
+#include "testing/file_bytes.h"
 #include "testing/scripted_host.h"
 #include "testing/temp_dir.h"
 #include "users/option_file.h"
@@ -101,11 +102,7 @@ class CalendarFixture : public ::testing::Test {
     return found.value_or(StoredAppointment{});
   }
 
-  std::string FileBytes(const std::string& name) {
-    std::string bytes;
-    ReadWholeFile(LocalFileSystem(), dir_.File(name), &bytes);
-    return bytes;
-  }
+  std::string FileBytes(const std::string& name) { return tarvok::FileBytes(dir_.File(name)); }
 
   TempDir dir_;
   ScriptedHost host_;

@@ -5,25 +5,17 @@
 #include <thread>
 
 #include "platform/file.h"
+#include "testing/file_bytes.h"
 #include "testing/temp_dir.h"
 
 namespace tarvok {
 namespace {
 
-std::string Contents(const std::string& path) {
-  std::string s;
-  ReadWholeFile(LocalFileSystem(), path, &s);
-  return s;
-}
-
 TEST(ProfileFileTest, NamesCompareWithoutCaseAndOtherLinesStayAsTheyWere) {
   TempDir dir;
   std::string path = dir.File("orgusers.ini");
-  {
-    FILE* f = fopen(path.c_str(), "w");
-    fputs("; kept comment\r\n[USERS]\r\nLASTUSER=2\r\n1=Ann\r\n\r\n[Ann]\r\nDIR = Ann \r\n", f);
-    fclose(f);
-  }
+  WriteFileBytes(path,
+                 "; kept comment\r\n[USERS]\r\nLASTUSER=2\r\n1=Ann\r\n\r\n[Ann]\r\nDIR = Ann \r\n");
   ProfileFile ini(path);
   EXPECT_EQ(ini.GetString("users", "lastuser"), "2");
   EXPECT_EQ(ini.GetString("ANN", "dir"), "Ann");
@@ -33,7 +25,7 @@ TEST(ProfileFileTest, NamesCompareWithoutCaseAndOtherLinesStayAsTheyWere) {
   ASSERT_TRUE(ini.Write("users", "2", "Bob"));
   ASSERT_TRUE(ini.Write("USERS", "lastuser", "3"));
   ASSERT_TRUE(ini.Write("Bob", "DIR", "Bob"));
-  EXPECT_EQ(Contents(path),
+  EXPECT_EQ(FileBytes(path),
             "; kept comment\r\n[USERS]\r\nLASTUSER=3\r\n1=Ann\r\n2=Bob\r\n\r\n[Ann]\r\n"
             "DIR = Ann \r\n[Bob]\r\nDIR=Bob\r\n");
 

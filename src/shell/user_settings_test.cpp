@@ -4,23 +4,12 @@
 
 #include "platform/file.h"
 #include "shell/general_options.h"
+#include "testing/file_bytes.h"
 #include "testing/scripted_host.h"
 #include "testing/temp_dir.h"
 
 namespace tarvok {
 namespace {
-
-std::string Contents(const std::string& path) {
-  std::string s;
-  ReadWholeFile(LocalFileSystem(), path, &s);
-  return s;
-}
-
-void WriteFile(const std::string& path, const std::string& contents) {
-  FILE* f = fopen(path.c_str(), "wb");
-  fwrite(contents.data(), 1, contents.size(), f);
-  fclose(f);
-}
 
 // The creation keys in their order.
 const char kFreshSettings[] =
@@ -46,7 +35,7 @@ class UserSettingsTest : public ::testing::Test {
 TEST_F(UserSettingsTest, CreationWritesTheKeysInOrderOnceOnly) {
   UserSettings settings(path_);
   settings.CreateOrLoad();
-  EXPECT_EQ(Contents(path_), kFreshSettings);
+  EXPECT_EQ(FileBytes(path_), kFreshSettings);
   EXPECT_TRUE(settings.AnimationOn());
   EXPECT_EQ(settings.AnimationSpeed(), 3);
   EXPECT_TRUE(settings.SoundOn());
@@ -63,14 +52,14 @@ TEST_F(UserSettingsTest, CreationWritesTheKeysInOrderOnceOnly) {
 }
 
 TEST_F(UserSettingsTest, AMissingSpeedReadsThreeAndIsWrittenBack) {
-  WriteFile(path_, "[Animate]\nanimate=0\n");
+  WriteFileBytes(path_, "[Animate]\nanimate=0\n");
   UserSettings settings(path_);
   settings.CreateOrLoad();
   EXPECT_FALSE(settings.AnimationOn());
   EXPECT_EQ(settings.AnimationSpeed(), 3);
-  EXPECT_EQ(Contents(path_), "[Animate]\nanimate=0\nspeed=3\n");
+  EXPECT_EQ(FileBytes(path_), "[Animate]\nanimate=0\nspeed=3\n");
   // Values are held in memory once read.
-  WriteFile(path_, "[Animate]\nanimate=1\nspeed=9\n");
+  WriteFileBytes(path_, "[Animate]\nanimate=1\nspeed=9\n");
   EXPECT_FALSE(settings.AnimationOn());
   EXPECT_EQ(settings.AnimationSpeed(), 3);
   settings.SetAnimation(true);
@@ -86,7 +75,7 @@ TEST_F(UserSettingsTest, CompactionChoicesMapToThresholds) {
   } cases[] = {{"100", 10, 102400},   {"200", 11, 204800}, {"500", 12, 512000},
                {"1000", 13, 1024000}, {"-1", 14, -1},      {"300", 14, 300 * 1024}};
   for (const Case& c : cases) {
-    WriteFile(path_, std::string("[EmptySize]\nEmptySize=") + c.value + "\n");
+    WriteFileBytes(path_, std::string("[EmptySize]\nEmptySize=") + c.value + "\n");
     EXPECT_EQ(settings.CompactChoice(), c.choice) << c.value;
     EXPECT_EQ(settings.CompactThreshold(), c.threshold) << c.value;
   }
@@ -168,7 +157,7 @@ TEST_F(UserSettingsTest, HelpMenuAndUndoCapacityRules) {
 }
 
 TEST_F(UserSettingsTest, AnUnreadableOrDamagedFileReadsAsDefaults) {
-  WriteFile(path_, std::string("\0\xff[Animate\nspeed\n=\n[Sound]sound=0\n\xfe", 34));
+  WriteFileBytes(path_, std::string("\0\xff[Animate\nspeed\n=\n[Sound]sound=0\n\xfe", 34));
   UserSettings settings(path_);
   settings.CreateOrLoad();
   EXPECT_TRUE(settings.SoundOn());

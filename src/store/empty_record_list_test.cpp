@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "testing/file_bytes.h"
 #include "testing/temp_dir.h"
 
 namespace tarvok {
@@ -22,12 +23,6 @@ std::vector<uint8_t> Entries(std::initializer_list<std::pair<uint8_t, uint32_t>>
     bytes.insert(bytes.end(), e.begin(), e.end());
   }
   return bytes;
-}
-
-std::string FileBytes(const std::string& path) {
-  std::string contents;
-  EXPECT_TRUE(ReadWholeFile(LocalFileSystem(), path, &contents));
-  return contents;
 }
 
 void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {

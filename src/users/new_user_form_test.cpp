@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include "platform/file.h"
+#include "testing/file_bytes.h"
 #include "testing/scripted_host.h"
 #include "testing/temp_dir.h"
 #include "users/password_file.h"
@@ -108,8 +109,7 @@ TEST_F(NewUserFormTest, AnExistingDirectoryIsReusedWithoutItsOldPassword) {
   ASSERT_TRUE(Add("Ann").done);
   EXPECT_FALSE(HasPassword(fs_, root_.File("Ann")));
   // A file where the directory should be cannot be reused.
-  FILE* f = fopen(root_.File("Bob").c_str(), "w");
-  fclose(f);
+  WriteFileBytes(root_.File("Bob"), "");
   EXPECT_EQ(Add("Bob").message, 1059);
 }
 

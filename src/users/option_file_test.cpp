@@ -5,6 +5,7 @@
 #include "common/result.h"
 #include "common/string_table.h"
 #include "platform/file.h"
+#include "testing/file_bytes.h"
 #include "testing/temp_dir.h"
 
 namespace tarvok {
@@ -15,18 +16,6 @@ std::string Item(const std::string& text, size_t size, uint8_t state = 1) {
   item += text;
   item.resize(size + 1, '\0');
   return item;
-}
-
-std::string Contents(const std::string& path) {
-  std::string s;
-  ReadWholeFile(LocalFileSystem(), path, &s);
-  return s;
-}
-
-void WriteFile(const std::string& path, const std::string& contents) {
-  FILE* f = fopen(path.c_str(), "wb");
-  fwrite(contents.data(), 1, contents.size(), f);
-  fclose(f);
 }
 
 TEST(OptionFileTest, NewFilesHoldTheDefaultHeaderAndItemsByteForByte) {
@@ -48,15 +37,15 @@ TEST(OptionFileTest, NewFilesHoldTheDefaultHeaderAndItemsByteForByte) {
     std::string expected = c.header;
     for (int id = c.first; id <= c.last; ++id)
       expected += Item(std::string(String(id)), c.kind.item_size);
-    EXPECT_EQ(Contents(path), expected) << c.kind.file_name;
+    EXPECT_EQ(FileBytes(path), expected) << c.kind.file_name;
     EXPECT_TRUE(CheckOptionFile(fs, path, c.kind).empty()) << c.kind.file_name;
     // An existing file is left as it is.
     ASSERT_TRUE(EnsureOptionFile(fs, path, c.kind));
-    EXPECT_EQ(Contents(path), expected) << c.kind.file_name;
+    EXPECT_EQ(FileBytes(path), expected) << c.kind.file_name;
   }
-  EXPECT_EQ(Contents(dir.File("toremin.op")).substr(4, 23),
+  EXPECT_EQ(FileBytes(dir.File("toremin.op")).substr(4, 23),
             Item("Business meeting with ", 200).substr(0, 23));
-  EXPECT_EQ(Contents(dir.File("adress1.op")).size(), 25u * 21u);
+  EXPECT_EQ(FileBytes(dir.File("adress1.op")).size(), 25u * 21u);
 }
 
 TEST(OptionFileTest, ItemsAreAddedIntoTheFirstFreeSlotElseAppended) {
@@ -83,7 +72,7 @@ TEST(OptionFileTest, ItemsAreAddedIntoTheFirstFreeSlotElseAppended) {
   ASSERT_TRUE(file->WriteHeader({4, 12}));
   EXPECT_EQ(file->ReadHeader(), (std::vector<uint8_t>{4, 12, 0}));
   file.reset();
-  EXPECT_EQ(Contents(path).size(), 3u + 6u * 201u);
+  EXPECT_EQ(FileBytes(path).size(), 3u + 6u * 201u);
 }
 
 TEST(OptionFileTest, DamagedFilesAreReadWithoutCrashing) {
@@ -91,23 +80,23 @@ TEST(OptionFileTest, DamagedFilesAreReadWithoutCrashing) {
   FileSystem& fs = LocalFileSystem();
   std::string path = dir.File("adress1.op");
   // Two whole items, a strange state byte, and a partial item at the end.
-  WriteFile(path, Item("One", 20) + Item("Odd", 20, 7) + Item("Two", 20) + "\x01Thr");
+  WriteFileBytes(path, Item("One", 20) + Item("Odd", 20, 7) + Item("Two", 20) + "\x01Thr");
   auto file = OptionFile::Open(fs, path, kAddressOptions);
   ASSERT_TRUE(file);
   EXPECT_EQ(file->UsedItems(), (std::vector<std::string>{"One", "Two"}));
   EXPECT_EQ(file->AddItem("Three"), kOk);
   file.reset();
-  EXPECT_EQ(Contents(path),
+  EXPECT_EQ(FileBytes(path),
             Item("One", 20) + Item("Odd", 20, 7) + Item("Two", 20) + Item("Three", 20));
   EXPECT_EQ(
       CheckOptionFile(fs, path, kAddressOptions),
       std::vector<std::string>{"adress1.op: item 1 has state 7, neither used (1) nor free (255)"});
-  WriteFile(path, Item("One", 20) + "\x01Thr");
+  WriteFileBytes(path, Item("One", 20) + "\x01Thr");
   EXPECT_EQ(CheckOptionFile(fs, path, kAddressOptions),
             std::vector<std::string>{"adress1.op: 4 bytes of a partial item at the end"});
 
   // A header cut short reads as none; an empty file is filled with defaults.
-  WriteFile(dir.File("toremin.op"), "\x07\x01");
+  WriteFileBytes(dir.File("toremin.op"), "\x07\x01");
   auto calendar = OptionFile::Open(fs, dir.File("toremin.op"), kCalendarOptions);
   ASSERT_TRUE(calendar);
   EXPECT_EQ(calendar->ReadHeader(), std::nullopt);
@@ -115,9 +104,9 @@ TEST(OptionFileTest, DamagedFilesAreReadWithoutCrashing) {
   calendar.reset();
   EXPECT_EQ(CheckOptionFile(fs, dir.File("toremin.op"), kCalendarOptions),
             std::vector<std::string>{"toremin.op: 2 bytes, shorter than its 4-byte header"});
-  WriteFile(dir.File("task.op"), "");
+  WriteFileBytes(dir.File("task.op"), "");
   ASSERT_TRUE(EnsureOptionFile(fs, dir.File("task.op"), kTodoOptions));
-  EXPECT_EQ(Contents(dir.File("task.op")).size(), 3u + 4u * 201u);
+  EXPECT_EQ(FileBytes(dir.File("task.op")).size(), 3u + 4u * 201u);
 
   // Planner options have no items.
   auto planner = OptionFile::Open(fs, dir.File("planner.op"), kPlannerOptions);

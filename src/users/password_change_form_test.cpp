@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/file.h"
+#include "testing/file_bytes.h"
 #include "testing/scripted_host.h"
 #include "testing/temp_dir.h"
 #include "users/password_file.h"
@@ -54,16 +55,12 @@ TEST_F(PasswordChangeFormTest, ChangingAndDeletingNeedTheOldPassword) {
 
 TEST_F(PasswordChangeFormTest, ADamagedPasswordFileNeverCrashesNorLocksOut) {
   // Too short: compared with what it holds.
-  FILE* f = fopen(dir_.File("org.fl").c_str(), "w");
-  fputs("abc", f);
-  fclose(f);
+  WriteFileBytes(dir_.File("org.fl"), "abc");
   EXPECT_TRUE(CheckPassword(fs_, host_, dir_.path(), "abc"));
   EXPECT_FALSE(CheckPassword(fs_, host_, dir_.path(), ""));
   // Twenty bytes without a terminating zero match nothing typed; a new
   // password replaces them whole.
-  f = fopen(dir_.File("org.fl").c_str(), "w");
-  fputs("01234567890123456789", f);
-  fclose(f);
+  WriteFileBytes(dir_.File("org.fl"), "01234567890123456789");
   EXPECT_FALSE(CheckPassword(fs_, host_, dir_.path(), "0123456789012345678"));
   SetPassword(fs_, host_, dir_.path(), "x");
   std::string stored;

@@ -3,20 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "platform/file.h"
+#include "testing/file_bytes.h"
 #include "testing/temp_dir.h"
 
 namespace tarvok {
 namespace {
 
-void WriteFile(const std::string& path, const std::string& contents) {
-  FILE* f = fopen(path.c_str(), "wb");
-  fwrite(contents.data(), 1, contents.size(), f);
-  fclose(f);
-}
-
 TEST(UserRegistryTest, ScansKeepToOneThroughLastUserInOrder) {
   TempDir root;
-  WriteFile(root.File("orgusers.ini"),
+  WriteFileBytes(root.File("orgusers.ini"),
             "[users]\r\n3=Cy\r\n1=Ann\r\n2=\r\nLastUser=3\r\n4=Dan\r\n01=Odd\r\n"
             "[Cy]\r\ndefault=1\r\n[Ann]\r\ndefault=1\r\n");
   UserRegistry registry(root.path());
@@ -40,7 +35,7 @@ TEST(UserRegistryTest, ScansKeepToOneThroughLastUserInOrder) {
 
 TEST(UserRegistryTest, WithoutLastUserThereIsNobodyAndNoDefaultIsWritten) {
   TempDir root;
-  WriteFile(root.File("orgusers.ini"), "[USERS]\n1=Ann\n[Ann]\nDIR=Ann\n");
+  WriteFileBytes(root.File("orgusers.ini"), "[USERS]\n1=Ann\n[Ann]\nDIR=Ann\n");
   UserRegistry registry(root.path());
   EXPECT_EQ(registry.LastUser(), std::nullopt);
   EXPECT_TRUE(registry.Users().empty());
@@ -61,13 +56,13 @@ TEST(UserRegistryTest, DamagedRegistriesReadWithoutHangingOrCrashing) {
       "[USERS]\nLASTUSER=1\n1=ThisNameIsFarTooLong\n",
   };
   for (const std::string& contents : cases) {
-    WriteFile(registry.path(), contents);
+    WriteFileBytes(registry.path(), contents);
     std::vector<RegisteredUser> users = registry.Users();
     for (const RegisteredUser& u : users) EXPECT_LE(u.name.size(), 8u);
     registry.NumberForNewUser("Zed");
     registry.FindDefaultUser();
   }
-  WriteFile(registry.path(), "[USERS]\nLASTUSER=2147483647\n1=Ann\n");
+  WriteFileBytes(registry.path(), "[USERS]\nLASTUSER=2147483647\n1=Ann\n");
   EXPECT_EQ(registry.NumberForNewUser("Zed"), 2);
 }
 

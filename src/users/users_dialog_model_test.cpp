@@ -4,6 +4,7 @@
 
 #include "platform/file.h"
 #include "platform/profile_file.h"
+#include "testing/file_bytes.h"
 #include "testing/scripted_host.h"
 #include "testing/temp_dir.h"
 #include "users/new_user_form.h"
@@ -120,15 +121,13 @@ TEST_F(UsersDialogModelTest, DeleteWorkspaceRemovesTheFileSetAndBackupButKeepsSt
   std::string dir = root_.File("Ann");
   ASSERT_TRUE(fs_.MakeDirectory(dir + "/backup"));
   for (const char* name : {"organiz.fl", "user.mli", "undo.fl", "backup/notes.tem"}) {
-    FILE* f = fopen((dir + "/" + name).c_str(), "w");
-    fclose(f);
+    WriteFileBytes(dir + "/" + name, "");
   }
   DeleteWorkspace(fs_, dir);
   EXPECT_FALSE(fs_.Exists(dir));
 
   ASSERT_TRUE(fs_.MakeDirectory(root_.File("Cy")));
-  FILE* f = fopen(root_.File("Cy/mine.txt").c_str(), "w");
-  fclose(f);
+  WriteFileBytes(root_.File("Cy/mine.txt"), "");
   DeleteWorkspace(fs_, root_.File("Cy"));
   EXPECT_TRUE(fs_.Exists(root_.File("Cy/mine.txt")));
 }

@@ -8,24 +8,13 @@
 #include "store/day_directory.h"
 #include "store/keyed_file_check.h"
 #include "store/keyed_file_set.h"
+#include "testing/file_bytes.h"
 #include "testing/scripted_host.h"
 #include "testing/temp_dir.h"
 #include "users/workspace_files.h"
 
 namespace tarvok {
 namespace {
-
-std::string Contents(const std::string& path) {
-  std::string s;
-  ReadWholeFile(LocalFileSystem(), path, &s);
-  return s;
-}
-
-void WriteFile(const std::string& path, const std::string& contents) {
-  FILE* f = fopen(path.c_str(), "wb");
-  fwrite(contents.data(), 1, contents.size(), f);
-  fclose(f);
-}
 
 std::string Item(int string_id, size_t size) {
   std::string item(1, '\x01');
@@ -71,23 +60,23 @@ TEST_F(WorkspaceTest, AFirstOpeningCreatesEveryStoreWithItsExactBytes) {
   EXPECT_TRUE(host_.messages().empty());
 
   std::vector<uint8_t> empty_directory = EmptyDirectoryBytes();
-  EXPECT_TRUE(Contents(File("organiz.fl")) ==
+  EXPECT_TRUE(FileBytes(File("organiz.fl")) ==
               std::string(empty_directory.begin(), empty_directory.end()));
   EXPECT_EQ(empty_directory.size(), 29u * 366u * kYearCount);
-  EXPECT_EQ(Contents(File("unique.fl")), std::string(4, '\0'));
+  EXPECT_EQ(FileBytes(File("unique.fl")), std::string(4, '\0'));
 
   std::string calendar("\x07\x01\x04\x02", 4);
   for (int id = 200; id <= 209; ++id) calendar += Item(id, 200);
-  EXPECT_EQ(Contents(File("toremin.op")), calendar);
+  EXPECT_EQ(FileBytes(File("toremin.op")), calendar);
   std::string todo("\x03\x0b\x0c", 3);
   for (int id = 300; id <= 303; ++id) todo += Item(id, 200);
-  EXPECT_EQ(Contents(File("task.op")), todo);
-  EXPECT_EQ(Contents(File("planner.op")), std::string("\x03\x0b\x0c", 3));
+  EXPECT_EQ(FileBytes(File("task.op")), todo);
+  EXPECT_EQ(FileBytes(File("planner.op")), std::string("\x03\x0b\x0c", 3));
   std::string address;
   for (int id = 400; id <= 424; ++id) address += Item(id, 20);
-  EXPECT_EQ(Contents(File("adress1.op")), address);
+  EXPECT_EQ(FileBytes(File("adress1.op")), address);
 
-  EXPECT_EQ(Contents(File("user.mli")),
+  EXPECT_EQ(FileBytes(File("user.mli")),
             "[Coord]\nx=-1\ny=-1\nx1=-1\ny1=-1\n"
             "[Program]\ncalc=calc.exe\nedit=notepad.exe\nsys=dosprmpt.pif\ngame=sol.exe\n"
             "access1=\naccess2=\naccess3=\n"
@@ -115,7 +104,7 @@ TEST_F(WorkspaceTest, AFirstOpeningCreatesEveryStoreWithItsExactBytes) {
   EXPECT_FALSE(workspace.appointment_list().is_open());
   EXPECT_FALSE(IsDatabaseInUse(fs_, user_.directory));
   // The free-extent table is held without sharing while open.
-  EXPECT_TRUE(Contents(File("organiz.emp")) == std::string(2048, '\0'));
+  EXPECT_TRUE(FileBytes(File("organiz.emp")) == std::string(2048, '\0'));
 
   // The keyed file sets and the address types exist and are sound.
   for (const char* name : {"link.fl", "link.i1", "link.i2", "link.i3", "adress.fl", "adress.i1",
@@ -124,7 +113,7 @@ TEST_F(WorkspaceTest, AFirstOpeningCreatesEveryStoreWithItsExactBytes) {
   EXPECT_TRUE(CheckKeyedFile(fs_, user_.directory, LinkKeyedFileSet()).empty());
   EXPECT_TRUE(CheckKeyedFile(fs_, user_.directory, AddressKeyedFileSet()).empty());
   auto types = TypeTable::DefaultBytes();
-  EXPECT_TRUE(Contents(File("adress.op")) == std::string(types.begin(), types.end()));
+  EXPECT_TRUE(FileBytes(File("adress.op")) == std::string(types.begin(), types.end()));
 }
 
 TEST_F(WorkspaceTest, ReopeningKeepsWhatIsThere) {
@@ -160,20 +149,20 @@ TEST_F(WorkspaceTest, TodayOutsideTheCalendarIsFatal1114NamingTheRealEnd) {
 
 TEST_F(WorkspaceTest, DamagedStoresEndInAFatalErrorOrAreReadAsTheyAre) {
   // A cut-short day directory cannot be used: fatal 1110, nothing written.
-  WriteFile(File("organiz.fl"), std::string(1000, '\xff'));
+  WriteFileBytes(File("organiz.fl"), std::string(1000, '\xff'));
   Workspace cut(user_, fs_, host_, today_);
   EXPECT_EQ(FatalOf(cut), 1110);
   EXPECT_EQ(fs_.FileSize(File("organiz.fl")), 1000);
   fs_.Remove(File("organiz.fl"));
 
   // An id pool of a partial entry, option files and settings of garbage.
-  WriteFile(File("unique.fl"), std::string("\x05\x00\x00", 3));
-  WriteFile(File("toremin.op"), "\x07");
-  WriteFile(File("user.mli"), std::string("\0\0[Undo]\nnm=abc\n", 16));
+  WriteFileBytes(File("unique.fl"), std::string("\x05\x00\x00", 3));
+  WriteFileBytes(File("toremin.op"), "\x07");
+  WriteFileBytes(File("user.mli"), std::string("\0\0[Undo]\nnm=abc\n", 16));
   Workspace damaged(user_, fs_, host_, today_);
   EXPECT_EQ(FatalOf(damaged), 0);
   EXPECT_EQ(damaged.undo_capacity(), 20);
-  EXPECT_EQ(Contents(File("toremin.op")), "\x07");
+  EXPECT_EQ(FileBytes(File("toremin.op")), "\x07");
   damaged.id_pool().NewId();
 }
 

@@ -7,11 +7,10 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "testing/file_bytes.h"
 #include "testing/temp_dir.h"
 
 namespace tarvok {
@@ -21,13 +20,6 @@ struct CliRun {
   std::string out;
   std::string err;
 };
-
-inline std::string Slurp(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 // A shell word holding `arg` exactly.
 inline std::string ShellQuote(const std::string& arg) {
@@ -45,8 +37,8 @@ class CliTest : public ::testing::Test {
     for (const std::string& a : args) command += " " + ShellQuote(a);
     command += " >" + ShellQuote(io_.File("out")) + " 2>" + ShellQuote(io_.File("err"));
     int status = std::system(command.c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Slurp(io_.File("out")),
-            Slurp(io_.File("err"))};
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, FileBytes(io_.File("out")),
+            FileBytes(io_.File("err"))};
   }
 
   TempDir root_;

@@ -26,7 +26,7 @@ std::string Items(int first, int last, size_t size) {
 
 class WorkspaceVerbsTest : public CliTest {
  protected:
-  std::string File(const std::string& name) { return Slurp(root_.File("Ann/" + name)); }
+  std::string File(const std::string& name) { return FileBytes(root_.File("Ann/" + name)); }
 };
 
 TEST_F(WorkspaceVerbsTest, AddOpenAndCheckCreateTheFileSetWithItsBytes) {
@@ -62,7 +62,7 @@ TEST_F(WorkspaceVerbsTest, AddOpenAndCheckCreateTheFileSetWithItsBytes) {
   for (const char* name : {"link.fl", "link.i1", "link.i2", "link.i3", "adress.fl", "adress.i1",
                            "adress.i2", "adress.i3", "adress.i4"})
     EXPECT_TRUE(LocalFileSystem().Exists(root_.File(std::string("Ann/") + name))) << name;
-  EXPECT_NE(Slurp(root_.File("orgusers.ini")).find("[Ann]\nDIR=Ann\nLastDate=14-5-1997\n"),
+  EXPECT_NE(FileBytes(root_.File("orgusers.ini")).find("[Ann]\nDIR=Ann\nLastDate=14-5-1997\n"),
             std::string::npos);
 }
 
