@@ -4,10 +4,8 @@
 // export's data lines.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
-#include <stdlib.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +14,7 @@
 #include "calendar/calendar_export.h"
 #include "calendar/calendar_options.h"
 #include "calendar/calendar_service.h"
+#include "calendar/calendar_testing.h"
 #include "calendar/series_expansion.h"
 #include "platform/clock.h"
 #include "platform/file.h"
@@ -23,50 +22,17 @@
 #include "store/day_directory.h"
 #include "store/id_pool.h"
 #include "store/today.h"
+#include "testing/scripted_host.h"
+#include "testing/temp_dir.h"
 
 namespace tarvok {
 namespace {
-
-std::string MakeTempDir() {
-  const char* base = std::getenv("TMPDIR");
-  std::string pattern = std::string(base && *base ? base : "/tmp") + "/tarvok-bench-XXXXXX";
-  if (mkdtemp(pattern.data()) == nullptr) std::abort();
-  return pattern;
-}
-
-struct TempDirectory {
-  std::string path = MakeTempDir();
-  ~TempDirectory() { std::filesystem::remove_all(path); }
-};
-
-class QuietHost : public Host {
- public:
-  void Inform(int, const std::string&) override {}
-  bool Ask(int, const std::string&) override { return true; }
-  [[noreturn]] void Fatal(int, const std::string& text) override {
-    std::fprintf(stderr, "%s\n", text.c_str());
-    std::abort();
-  }
-  void Beep() override {}
-  void PlaySound(int) override {}
-  void BeginWait() override {}
-  void EndWait() override {}
-  bool StartProgram(const std::string&, const std::vector<std::string>&) override { return false; }
-  void OpenHelp(const std::string&, const std::string&) override {}
-};
-
-class CancelChooser : public ConflictChooser {
- public:
-  ConflictAnswer AskConflict(bool, const Date&, const TimeOfDay&,
-                             const std::vector<TimeEntry>&) override {
-    return {};
-  }
-};
 
 // The stores of a fresh workspace in a temporary directory.
 struct Stores {
   explicit Stores(const std::string& dir)
       : store(directory, list), options(LocalFileSystem(), dir + "/toremin.op") {
+    host.set_default_answer(true);
     directory.Open(LocalFileSystem(), dir + "/organiz.fl", host);
     list.Setup(*directory.file());
     ids.Open(LocalFileSystem(), dir + "/unique.fl", host);
@@ -75,7 +41,7 @@ struct Stores {
     list.Close();
     directory.Close();
   }
-  QuietHost host;
+  ScriptedHost host;
   FixedClock clock{LocalDateTime{1994, 1, 1, 0, 0, 0}};
   Today today{clock};
   DayDirectory directory;
@@ -83,7 +49,7 @@ struct Stores {
   IdPool ids;
   AppointmentStore store;
   CalendarOptions options;
-  CancelChooser chooser;
+  ScriptedChooser chooser;  // an empty script cancels every clash
 };
 
 RecurrenceRule DailyOverTheCalendar() {
@@ -117,8 +83,8 @@ void BM_ExpandDailySeries(benchmark::State& state) {
   int stored = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    TempDirectory dir;
-    auto stores = std::make_unique<Stores>(dir.path);
+    TempDir dir;
+    auto stores = std::make_unique<Stores>(dir.path());
     CalendarService service(stores->store, stores->ids, stores->options, stores->today,
                             stores->host, stores->chooser);
     AppointmentRecord record;
@@ -153,8 +119,8 @@ void BM_SqliteExpandDailySeries(benchmark::State& state) {
   uint8_t fixed[AppointmentRecord::kEncodedSize] = {};
   for (auto _ : state) {
     state.PauseTiming();
-    TempDirectory dir;
-    sqlite3* db = OpenSqlite(dir.path + "/bench.db");
+    TempDir dir;
+    sqlite3* db = OpenSqlite(dir.path() + "/bench.db");
     sqlite3_stmt* insert = nullptr;
     sqlite3_prepare_v2(db, "INSERT INTO appointment VALUES(?, ?, ?, ?, ?)", -1, &insert, nullptr);
     state.ResumeTiming();
@@ -185,8 +151,8 @@ constexpr int kListYear = 1996;
 // A year of days with five appointments each, listed day by day as data
 // lines (what `tarvok-cli calendar list` and the export do).
 void BM_ListYear(benchmark::State& state) {
-  TempDirectory dir;
-  Stores stores(dir.path);
+  TempDir dir;
+  Stores stores(dir.path());
   for (Date d{kListYear, 1, 1}; d.year == kListYear;) {
     for (int i = 0; i < kPerDay; ++i) {
       AppointmentRecord record;
@@ -219,8 +185,8 @@ BENCHMARK(BM_ListYear)->Unit(benchmark::kMillisecond);
 
 // The same year in SQLite, read with one query per day.
 void BM_SqliteListYear(benchmark::State& state) {
-  TempDirectory dir;
-  sqlite3* db = OpenSqlite(dir.path + "/bench.db");
+  TempDir dir;
+  sqlite3* db = OpenSqlite(dir.path() + "/bench.db");
   sqlite3_stmt* insert = nullptr;
   sqlite3_prepare_v2(db, "INSERT INTO appointment VALUES(?, ?, ?, ?, ?)", -1, &insert, nullptr);
   sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);

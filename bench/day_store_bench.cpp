@@ -3,12 +3,10 @@
 // opening a workspace-size organiz.fl.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
-#include <stdlib.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <random>
 #include <string>
 #include <vector>
@@ -16,23 +14,12 @@
 #include "platform/file.h"
 #include "store/chain_list.h"
 #include "store/day_directory.h"
+#include "testing/temp_dir.h"
 
 namespace tarvok {
 namespace {
 
 constexpr int kAppointmentsPerDay = 288;
-
-std::string MakeTempDir() {
-  const char* base = std::getenv("TMPDIR");
-  std::string pattern = std::string(base && *base ? base : "/tmp") + "/tarvok-bench-XXXXXX";
-  if (mkdtemp(pattern.data()) == nullptr) std::abort();
-  return pattern;
-}
-
-struct TempDirectory {
-  std::string path = MakeTempDir();
-  ~TempDirectory() { std::filesystem::remove_all(path); }
-};
 
 // The fixed part of an appointment in slot `slot` of the day.
 std::vector<uint8_t> Appointment(int slot) {
@@ -55,9 +42,9 @@ std::vector<int> FillOrder(bool shuffled) {
 }
 
 void BM_DayStoreInsertDay(benchmark::State& state) {
-  TempDirectory dir;
+  TempDir dir;
   DayDirectory directory;
-  if (directory.TryOpen(LocalFileSystem(), dir.path + "/organiz.fl") != DayDirectory::Status::kOk) {
+  if (directory.TryOpen(LocalFileSystem(), dir.path() + "/organiz.fl") != DayDirectory::Status::kOk) {
     state.SkipWithError("cannot open organiz.fl");
     return;
   }
@@ -113,8 +100,8 @@ void SqliteInsertDay(sqlite3* db, sqlite3_stmt* insert, int day, const std::vect
 }
 
 void BM_SqliteInsertDay(benchmark::State& state) {
-  TempDirectory dir;
-  sqlite3* db = OpenSqlite(dir.path + "/bench.db");
+  TempDir dir;
+  sqlite3* db = OpenSqlite(dir.path() + "/bench.db");
   sqlite3_stmt* insert = nullptr;
   sqlite3_prepare_v2(db, "INSERT INTO appointment VALUES(?, ?, ?, ?)", -1, &insert, nullptr);
   const std::vector<int> order = FillOrder(state.range(0) != 0);
@@ -131,9 +118,9 @@ void BM_SqliteInsertDay(benchmark::State& state) {
 BENCHMARK(BM_SqliteInsertDay)->Arg(0)->Arg(1)->ArgName("shuffled")->Unit(benchmark::kMicrosecond);
 
 void BM_DayStoreWalkDay(benchmark::State& state) {
-  TempDirectory dir;
+  TempDir dir;
   DayDirectory directory;
-  if (directory.TryOpen(LocalFileSystem(), dir.path + "/organiz.fl") != DayDirectory::Status::kOk) {
+  if (directory.TryOpen(LocalFileSystem(), dir.path() + "/organiz.fl") != DayDirectory::Status::kOk) {
     state.SkipWithError("cannot open organiz.fl");
     return;
   }
@@ -159,8 +146,8 @@ void BM_DayStoreWalkDay(benchmark::State& state) {
 BENCHMARK(BM_DayStoreWalkDay)->Unit(benchmark::kMicrosecond);
 
 void BM_SqliteWalkDay(benchmark::State& state) {
-  TempDirectory dir;
-  sqlite3* db = OpenSqlite(dir.path + "/bench.db");
+  TempDir dir;
+  sqlite3* db = OpenSqlite(dir.path() + "/bench.db");
   sqlite3_stmt* insert = nullptr;
   sqlite3_prepare_v2(db, "INSERT INTO appointment VALUES(?, ?, ?, ?)", -1, &insert, nullptr);
   SqliteInsertDay(db, insert, 882, FillOrder(true));
@@ -193,8 +180,8 @@ BENCHMARK(BM_SqliteWalkDay)->Unit(benchmark::kMicrosecond);
 // A workspace of several years' use: 60000 appointments on the days of ten
 // years, then the start-up open of its day store.
 void BM_DayStoreOpenWorkspace(benchmark::State& state) {
-  TempDirectory dir;
-  const std::string path = dir.path + "/organiz.fl";
+  TempDir dir;
+  const std::string path = dir.path() + "/organiz.fl";
   {
     DayDirectory directory;
     if (directory.TryOpen(LocalFileSystem(), path) != DayDirectory::Status::kOk) {

@@ -11,7 +11,7 @@
 // Usage: keyed_file_bench [records [engine]]   (files go to $TMPDIR, else /tmp;
 // "engine" runs only the engine with its cache, for profiling)
 #include <sqlite3.h>
-#include <stdlib.h>
+#include <cstdlib>
 
 #include <algorithm>
 #include <chrono>
@@ -27,6 +27,7 @@
 #include "platform/file.h"
 #include "store/keyed_file.h"
 #include "store/keyed_file_set.h"
+#include "testing/temp_dir.h"
 
 namespace tarvok {
 namespace {
@@ -245,23 +246,17 @@ Times RunSqlite(const Workload& w, const std::string& path) {
 int Main(int argc, char** argv) {
   int count = argc > 1 ? std::atoi(argv[1]) : 100000;
   if (count < 10) count = 10;
-  const char* tmp = std::getenv("TMPDIR");
-  std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/keyed-bench-XXXXXX";
-  Require(mkdtemp(pattern.data()) != nullptr, "mkdtemp");
-  std::string root = pattern;
+  TempDir dir;
+  const std::string& root = dir.path();
   std::string cached = root + "/cached", uncached = root + "/uncached";
   std::filesystem::create_directory(cached);
   std::filesystem::create_directory(uncached);
 
   Workload w = MakeWorkload(count);
   Times engine = RunEngine(w, cached, IndexFile::kDefaultCachePages);
-  if (argc > 2 && std::string(argv[2]) == "engine") {
-    std::filesystem::remove_all(root);
-    return 0;
-  }
+  if (argc > 2 && std::string(argv[2]) == "engine") return 0;
   Times bare = RunEngine(w, uncached, 0);
   Times sqlite = RunSqlite(w, root + "/adress.db");
-  std::filesystem::remove_all(root);
   Require(engine.walked == sqlite.walked, "both walks see the same records");
 
   struct Line {
