@@ -247,19 +247,27 @@ class CliChooser : public ConflictChooser {
   NationalSettings national_;
 };
 
-// The service over an open workspace.
-struct Calendar {
-  Calendar(Workspace& workspace, Host& host, ConflictChooser& chooser,
-           const NationalSettings& national)
-      : store(workspace.day_directory(), workspace.appointment_list()),
-        options(workspace.fs(), workspace.Path(WorkspaceFile::kToreminOp)),
-        service(store, workspace.id_pool(), options, workspace.today(), host, chooser) {
-    service.set_sound_on(workspace.settings().SoundOn());
-    service.set_clock_style(national.clock_style);
+// The user logged in, the workspace open and the Calendar's service over it.
+struct OpenCalendar {
+  // 0, or 1 after a message.
+  int Open(Context& context, CliChooser::Mode mode) {
+    if (int e = OpenSession(context, &session)) return e;
+    Workspace& workspace = *session.workspace;
+    chooser.emplace(mode, context.national);
+    store.emplace(workspace.day_directory(), workspace.appointment_list());
+    options.emplace(workspace.fs(), workspace.Path(WorkspaceFile::kToreminOp));
+    service.emplace(*store, workspace.id_pool(), *options, workspace.today(), *context.host,
+                    *chooser);
+    service->set_sound_on(workspace.settings().SoundOn());
+    service->set_clock_style(context.national.clock_style);
+    return 0;
   }
-  AppointmentStore store;
-  CalendarOptions options;
-  CalendarService service;
+
+  Session session;
+  std::optional<CliChooser> chooser;
+  std::optional<AppointmentStore> store;
+  std::optional<CalendarOptions> options;
+  std::optional<CalendarService> service;
 };
 
 // HH:MM as the verbs take it, whatever the clock style.
@@ -267,23 +275,35 @@ std::string TimeLabel(const TimeOfDay& time) { return TimeText(ClockStyle::k24Ho
 
 // --- The verbs ------------------------------------------------------------
 
+// The day and start time an action names (--date, --start). 0, or 1 after a
+// message.
+int WhereArgs(Args& args, Date* date, TimeOfDay* start) {
+  int error = 0;
+  std::optional<Date> day = DateArg(args, "--date", true, &error);
+  if (error) return error;
+  std::optional<TimeOfDay> time = TimeArg(args, "--start", true, &error);
+  if (error) return error;
+  *date = *day;
+  *start = *time;
+  return 0;
+}
+
 int Add(Context& context) {
   Args& args = context.args;
+  Date date;
+  TimeOfDay start;
+  if (int e = WhereArgs(args, &date, &start)) return e;
   int error = 0;
-  std::optional<Date> date = DateArg(args, "--date", true, &error);
-  if (error) return error;
-  std::optional<TimeOfDay> start = TimeArg(args, "--start", true, &error);
-  if (error) return error;
   std::optional<TimeOfDay> end = TimeArg(args, "--end", false, &error);
   if (error) return error;
   std::optional<std::string> text = args.Take("--text");
   if (!text) return Fail("--text TEXT is needed.");
   AppointmentDraft draft;
-  draft.start = *start;
-  draft.end = end.value_or(*start);
+  draft.start = start;
+  draft.end = end.value_or(start);
   draft.text = *text;
   if (int e = AlarmArgs(args, &draft, false)) return e;
-  if (int e = RuleArgs(args, *date, &draft.rule)) return e;
+  if (int e = RuleArgs(args, date, &draft.rule)) return e;
   std::string clash = args.Take("--on-clash").value_or("cancel");
   CliChooser::Mode mode;
   if (clash == "cancel") {
@@ -297,11 +317,9 @@ int Add(Context& context) {
   }
   if (!NoLeftover(args)) return 1;
 
-  Session open;
-  if (int e = OpenSession(context, &open)) return e;
-  CliChooser chooser(mode, context.national);
-  Calendar calendar(*open.workspace, *context.host, chooser, context.national);
-  EditOutcome outcome = calendar.service.StoreNew({*date}, draft);
+  OpenCalendar calendar;
+  if (int e = calendar.Open(context, mode)) return e;
+  EditOutcome outcome = calendar.service->StoreNew({date}, draft);
   if (!outcome.done) return 1;
   if (draft.rule.recurring()) {
     std::printf("Stored %d occurrences.\n", outcome.stored);
@@ -339,8 +357,9 @@ int List(Context& context) {
 }
 
 // The appointment at --date/--start. 0, or 1 after a message.
-int Find(Calendar* calendar, const Date& date, const TimeOfDay& start, StoredAppointment* found) {
-  std::optional<StoredAppointment> at = calendar->store.FindAt(date, start);
+int Find(OpenCalendar& calendar, const Date& date, const TimeOfDay& start,
+         StoredAppointment* found) {
+  std::optional<StoredAppointment> at = calendar.store->FindAt(date, start);
   if (!at) {
     return Fail(Format("No appointment starts at %s on %d-%02d-%02d.", TimeLabel(start).c_str(),
                        date.year, date.month, date.day));
@@ -364,11 +383,10 @@ std::optional<SeriesScope> ScopeArg(Args& args, const char* fallback, bool one_a
 
 int Change(Context& context) {
   Args& args = context.args;
+  Date date;
+  TimeOfDay start;
+  if (int e = WhereArgs(args, &date, &start)) return e;
   int error = 0;
-  std::optional<Date> date = DateArg(args, "--date", true, &error);
-  if (error) return error;
-  std::optional<TimeOfDay> start = TimeArg(args, "--start", true, &error);
-  if (error) return error;
   std::optional<TimeOfDay> new_start = TimeArg(args, "--new-start", false, &error);
   if (error) return error;
   std::optional<TimeOfDay> new_end = TimeArg(args, "--new-end", false, &error);
@@ -381,12 +399,10 @@ int Change(Context& context) {
   if (!scope) return 1;
   if (!NoLeftover(args)) return 1;
 
-  Session open;
-  if (int e = OpenSession(context, &open)) return e;
-  CliChooser chooser(CliChooser::Mode::kCancel, context.national);
-  Calendar calendar(*open.workspace, *context.host, chooser, context.national);
+  OpenCalendar calendar;
+  if (int e = calendar.Open(context, CliChooser::Mode::kCancel)) return e;
   StoredAppointment old;
-  if (int e = Find(&calendar, *date, *start, &old)) return e;
+  if (int e = Find(calendar, date, start, &old)) return e;
   AppointmentDraft draft = AppointmentDraft::Of(old);
   // As in the editor: choosing a start time sets the end time to it.
   if (new_start) draft.start = draft.end = *new_start;
@@ -396,7 +412,7 @@ int Change(Context& context) {
     draft.alarm_sound = changes.alarm_sound;
     draft.alarm_lead = changes.alarm_lead;
   }
-  EditOutcome outcome = calendar.service.Change({*date}, old, draft, *scope);
+  EditOutcome outcome = calendar.service->Change({date}, old, draft, *scope);
   if (!outcome.done) return 1;
   std::printf("Changed %d appointment%s.\n", outcome.stored, outcome.stored == 1 ? "" : "s");
   return 0;
@@ -404,22 +420,18 @@ int Change(Context& context) {
 
 int Delete(Context& context) {
   Args& args = context.args;
-  int error = 0;
-  std::optional<Date> date = DateArg(args, "--date", true, &error);
-  if (error) return error;
-  std::optional<TimeOfDay> start = TimeArg(args, "--start", true, &error);
-  if (error) return error;
+  Date date;
+  TimeOfDay start;
+  if (int e = WhereArgs(args, &date, &start)) return e;
   std::optional<SeriesScope> scope = ScopeArg(args, "all", /*one_allowed=*/false);
   if (!scope) return 1;
   if (!NoLeftover(args)) return 1;
 
-  Session open;
-  if (int e = OpenSession(context, &open)) return e;
-  CliChooser chooser(CliChooser::Mode::kCancel, context.national);
-  Calendar calendar(*open.workspace, *context.host, chooser, context.national);
+  OpenCalendar calendar;
+  if (int e = calendar.Open(context, CliChooser::Mode::kCancel)) return e;
   StoredAppointment old;
-  if (int e = Find(&calendar, *date, *start, &old)) return e;
-  EditOutcome outcome = calendar.service.Delete({*date}, old, /*confirm=*/true, *scope);
+  if (int e = Find(calendar, date, start, &old)) return e;
+  EditOutcome outcome = calendar.service->Delete({date}, old, /*confirm=*/true, *scope);
   if (!outcome.done) return 1;
   std::printf("Deleted %d appointment%s.\n", outcome.removed, outcome.removed == 1 ? "" : "s");
   return 0;
@@ -431,11 +443,9 @@ int Free(Context& context) {
   std::optional<Date> date = DateArg(args, "--date", true, &error);
   if (error) return error;
   if (!NoLeftover(args)) return 1;
-  Session open;
-  if (int e = OpenSession(context, &open)) return e;
-  CliChooser chooser(CliChooser::Mode::kCancel, context.national);
-  Calendar calendar(*open.workspace, *context.host, chooser, context.national);
-  for (const TimeEntry& entry : calendar.service.FreeTimes(*date)) {
+  OpenCalendar calendar;
+  if (int e = calendar.Open(context, CliChooser::Mode::kCancel)) return e;
+  for (const TimeEntry& entry : calendar.service->FreeTimes(*date)) {
     std::printf("%s\n", entry.text.c_str());
   }
   return 0;
