@@ -41,15 +41,29 @@ std::vector<int> FillOrder(bool shuffled) {
   return order;
 }
 
-void BM_DayStoreInsertDay(benchmark::State& state) {
+// An empty organiz.fl in a temporary directory with the appointment list over
+// it.
+struct FreshDayStore {
+  // False, with the benchmark skipped, when the file cannot be made.
+  bool Open(benchmark::State& state) {
+    if (directory.TryOpen(LocalFileSystem(), dir.File("organiz.fl")) != DayDirectory::Status::kOk) {
+      state.SkipWithError("cannot open organiz.fl");
+      return false;
+    }
+    list.Setup(*directory.file());
+    return true;
+  }
+
   TempDir dir;
   DayDirectory directory;
-  if (directory.TryOpen(LocalFileSystem(), dir.path() + "/organiz.fl") != DayDirectory::Status::kOk) {
-    state.SkipWithError("cannot open organiz.fl");
-    return;
-  }
-  ChainList list(kAppointmentKind);
-  list.Setup(*directory.file());
+  ChainList list{kAppointmentKind};
+};
+
+void BM_DayStoreInsertDay(benchmark::State& state) {
+  FreshDayStore store;
+  if (!store.Open(state)) return;
+  DayDirectory& directory = store.directory;
+  ChainList& list = store.list;
   const std::vector<int> order = FillOrder(state.range(0) != 0);
   const int day = DayNumber(1996, 6, 3);
   for (auto _ : state) {
@@ -118,14 +132,10 @@ void BM_SqliteInsertDay(benchmark::State& state) {
 BENCHMARK(BM_SqliteInsertDay)->Arg(0)->Arg(1)->ArgName("shuffled")->Unit(benchmark::kMicrosecond);
 
 void BM_DayStoreWalkDay(benchmark::State& state) {
-  TempDir dir;
-  DayDirectory directory;
-  if (directory.TryOpen(LocalFileSystem(), dir.path() + "/organiz.fl") != DayDirectory::Status::kOk) {
-    state.SkipWithError("cannot open organiz.fl");
-    return;
-  }
-  ChainList list(kAppointmentKind);
-  list.Setup(*directory.file());
+  FreshDayStore store;
+  if (!store.Open(state)) return;
+  DayDirectory& directory = store.directory;
+  ChainList& list = store.list;
   int32_t head = -1;
   for (int s : FillOrder(true)) {
     list.Insert(&head, Appointment(s).data(), kText, InsertMode::kRefuseEqual);

@@ -11,11 +11,11 @@
 // Usage: keyed_file_bench [records [engine]]   (files go to $TMPDIR, else /tmp;
 // "engine" runs only the engine with its cache, for profiling)
 #include <sqlite3.h>
-#include <cstdlib>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <functional>

@@ -5,23 +5,12 @@
 #include "platform/file.h"
 #include "shell/general_options.h"
 #include "testing/file_bytes.h"
+#include "testing/fresh_user_settings.h"
 #include "testing/scripted_host.h"
 #include "testing/temp_dir.h"
 
 namespace tarvok {
 namespace {
-
-// The creation keys in their order.
-const char kFreshSettings[] =
-    "[Coord]\nx=-1\ny=-1\nx1=-1\ny1=-1\n"
-    "[Program]\ncalc=calc.exe\nedit=notepad.exe\nsys=dosprmpt.pif\ngame=sol.exe\n"
-    "access1=\naccess2=\naccess3=\n"
-    "[Animate]\nanimate=1\nspeed=3\n"
-    "[Sound]\nsound=1\n"
-    "[User_Program]\n1=pbrush.exe\n1_name=Paint Brush       \n2=write.exe\n"
-    "2_name=Word Pad          \n"
-    "[EmptySize]\nEmptySize=200\n"
-    "[mail]\nmessage=1\nnum_message=0\nlast_message=0\n";
 
 class UserSettingsTest : public ::testing::Test {
  protected:
@@ -35,7 +24,7 @@ class UserSettingsTest : public ::testing::Test {
 TEST_F(UserSettingsTest, CreationWritesTheKeysInOrderOnceOnly) {
   UserSettings settings(path_);
   settings.CreateOrLoad();
-  EXPECT_EQ(FileBytes(path_), kFreshSettings);
+  EXPECT_EQ(FileBytes(path_), kFreshUserSettings);
   EXPECT_TRUE(settings.AnimationOn());
   EXPECT_EQ(settings.AnimationSpeed(), 3);
   EXPECT_TRUE(settings.SoundOn());

@@ -12,8 +12,8 @@ namespace {
 TEST(UserRegistryTest, ScansKeepToOneThroughLastUserInOrder) {
   TempDir root;
   WriteFileBytes(root.File("orgusers.ini"),
-            "[users]\r\n3=Cy\r\n1=Ann\r\n2=\r\nLastUser=3\r\n4=Dan\r\n01=Odd\r\n"
-            "[Cy]\r\ndefault=1\r\n[Ann]\r\ndefault=1\r\n");
+                 "[users]\r\n3=Cy\r\n1=Ann\r\n2=\r\nLastUser=3\r\n4=Dan\r\n01=Odd\r\n"
+                 "[Cy]\r\ndefault=1\r\n[Ann]\r\ndefault=1\r\n");
   UserRegistry registry(root.path());
   std::vector<RegisteredUser> users = registry.Users();
   ASSERT_EQ(users.size(), 2u);

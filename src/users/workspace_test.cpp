@@ -9,6 +9,7 @@
 #include "store/keyed_file_check.h"
 #include "store/keyed_file_set.h"
 #include "testing/file_bytes.h"
+#include "testing/fresh_user_settings.h"
 #include "testing/scripted_host.h"
 #include "testing/temp_dir.h"
 #include "users/workspace_files.h"
@@ -76,17 +77,7 @@ TEST_F(WorkspaceTest, AFirstOpeningCreatesEveryStoreWithItsExactBytes) {
   for (int id = 400; id <= 424; ++id) address += Item(id, 20);
   EXPECT_EQ(FileBytes(File("adress1.op")), address);
 
-  EXPECT_EQ(FileBytes(File("user.mli")),
-            "[Coord]\nx=-1\ny=-1\nx1=-1\ny1=-1\n"
-            "[Program]\ncalc=calc.exe\nedit=notepad.exe\nsys=dosprmpt.pif\ngame=sol.exe\n"
-            "access1=\naccess2=\naccess3=\n"
-            "[Animate]\nanimate=1\nspeed=3\n"
-            "[Sound]\nsound=1\n"
-            "[User_Program]\n1=pbrush.exe\n1_name=Paint Brush       \n2=write.exe\n"
-            "2_name=Word Pad          \n"
-            "[EmptySize]\nEmptySize=200\n"
-            "[mail]\nmessage=1\nnum_message=0\nlast_message=0\n"
-            "[Undo]\nnm=20\n");
+  EXPECT_EQ(FileBytes(File("user.mli")), std::string(kFreshUserSettings) + kFreshUndoCapacity);
   EXPECT_EQ(workspace.undo_capacity(), 20);
 
   // Every dated module starts on today; the anniversaries at its quarter.

@@ -8,6 +8,7 @@
 #include "common/string_table.h"
 #include "platform/file.h"
 #include "store/day_directory.h"
+#include "testing/fresh_user_settings.h"
 #include "testing/temp_dir.h"
 
 namespace tarvok {
@@ -46,17 +47,7 @@ TEST_F(WorkspaceVerbsTest, AddOpenAndCheckCreateTheFileSetWithItsBytes) {
   EXPECT_EQ(File("task.op"), std::string("\x03\x0b\x0c", 3) + Items(300, 303, 200));
   EXPECT_EQ(File("planner.op"), std::string("\x03\x0b\x0c", 3));
   EXPECT_EQ(File("adress1.op"), Items(400, 424, 20));
-  EXPECT_EQ(File("user.mli"),
-            "[Coord]\nx=-1\ny=-1\nx1=-1\ny1=-1\n"
-            "[Program]\ncalc=calc.exe\nedit=notepad.exe\nsys=dosprmpt.pif\ngame=sol.exe\n"
-            "access1=\naccess2=\naccess3=\n"
-            "[Animate]\nanimate=1\nspeed=3\n"
-            "[Sound]\nsound=1\n"
-            "[User_Program]\n1=pbrush.exe\n1_name=Paint Brush       \n2=write.exe\n"
-            "2_name=Word Pad          \n"
-            "[EmptySize]\nEmptySize=200\n"
-            "[mail]\nmessage=1\nnum_message=0\nlast_message=0\n"
-            "[Undo]\nnm=20\n");
+  EXPECT_EQ(File("user.mli"), std::string(kFreshUserSettings) + kFreshUndoCapacity);
   std::array<uint8_t, kTypeTableSize> types = TypeTable::DefaultBytes();
   EXPECT_TRUE(File("adress.op") == std::string(types.begin(), types.end()));
   for (const char* name : {"link.fl", "link.i1", "link.i2", "link.i3", "adress.fl", "adress.i1",
