@@ -32,7 +32,6 @@ Organizer::~Organizer() {
   }
   Shutdown();
   if (services_.qt_host != nullptr) {
-    services_.qt_host->set_settings(nullptr);
     services_.qt_host->set_owner(nullptr);
   }
 }
@@ -68,8 +67,6 @@ bool Organizer::Start(const std::string& root, bool with_splash) {
 
   // The run-state marker is created (when the check asked for it) and the run
   // marked as in progress here.
-
-  if (services_.qt_host != nullptr) services_.qt_host->set_settings(&workspace_->settings());
 
   FrameWindow::Services frame_services{services_.host, services_.registry, workspace_.get(),
                                        &workspace_->settings(), national_};

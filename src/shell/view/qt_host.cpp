@@ -9,7 +9,6 @@
 #include <cstdlib>
 
 #include "platform/file.h"
-#include "shell/user_settings.h"
 #include "shell/view/control_id.h"
 
 namespace tarvok {
@@ -72,10 +71,7 @@ void QtHost::Fatal(int, const std::string& text) {
 
 void QtHost::Beep() { QApplication::beep(); }
 
-void QtHost::PlaySound(int n) {
-  if (settings_ != nullptr && !settings_->SoundOn()) return;
-  sounds_.Play(n);
-}
+void QtHost::PlaySound(int n) { sounds_.Play(n); }
 
 void QtHost::BeginWait() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
 

@@ -17,8 +17,6 @@ class QWidget;
 
 namespace tarvok {
 
-class UserSettings;
-
 class QtHost : public Host {
  public:
   // `program_directory` holds the wave files and the companion programs (the
@@ -28,8 +26,6 @@ class QtHost : public Host {
 
   // Message boxes are owned by this window (the frame once it exists).
   void set_owner(QWidget* owner) { owner_ = owner; }
-  // Once a user's data is open, sounds follow the user's Sound setting.
-  void set_settings(UserSettings* settings) { settings_ = settings; }
 
   // Information box with the caption "Confirm".
   void Inform(int id, const std::string& text) override;
@@ -38,7 +34,8 @@ class QtHost : public Host {
   // Shown once with the caption "Quit"; the process ends with exit code 1.
   [[noreturn]] void Fatal(int id, const std::string& text) override;
   void Beep() override;
-  // Plays the sound when the Sound setting is on; returns when it finished.
+  // Plays the sound and returns when it finished; the callers have asked the
+  // user's Sound setting already.
   void PlaySound(int n) override;
   void BeginWait() override;
   void EndWait() override;
@@ -64,7 +61,6 @@ class QtHost : public Host {
   std::string program_directory_;
   SoundPlayer sounds_;
   QPointer<QWidget> owner_;
-  UserSettings* settings_ = nullptr;
   std::unique_ptr<HelpWindow> help_;
   QPointer<HelpWindow> dialog_help_;  // the help of the modal dialog that is up
   bool fatal_shown_ = false;
