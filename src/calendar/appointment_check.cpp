@@ -10,15 +10,12 @@
 #include "common/coding.h"
 #include "common/format.h"
 #include "store/chain_list.h"
+#include "store/date_text.h"
 #include "store/id_pool.h"
 #include "store/record_kind.h"
 
 namespace tarvok {
 namespace {
-
-std::string DateText(const Date& date) {
-  return Format("%d.%d.%d", date.day, date.month, date.year);
-}
 
 struct Seen {
   int32_t offset;
@@ -76,18 +73,18 @@ std::vector<std::string> CheckAppointments(DayDirectory& directory, FileSystem& 
          r == 1 && seen <= kSlotsPerDay; r = list.ReadNext(fixed, nullptr), ++seen) {
       const int32_t offset = list.Current();
       const AppointmentRecord record = AppointmentRecord::DecodeFrom(fixed);
-      const std::string where =
-          Format("appointment at %" PRId32 " in the chain of %s", offset, DateText(date).c_str());
+      const std::string where = Format("appointment at %" PRId32 " in the chain of %s", offset,
+                                       DottedDateText(date).c_str());
       for (const std::string& p : record.Problems()) problems.push_back(where + ": " + p);
       if (!(record.date == date)) {
-        problems.push_back(where + ": it is dated " + DateText(record.date));
+        problems.push_back(where + ": it is dated " + DottedDateText(record.date));
       }
       if (record.item_id >= 0) {
         auto [it, added] = items.emplace(record.item_id, Seen{offset, date});
         if (!added) {
           problems.push_back(Format("%s: item id %" PRId32 " is also used at %" PRId32 " (%s)",
                                     where.c_str(), record.item_id, it->second.offset,
-                                    DateText(it->second.date).c_str()));
+                                    DottedDateText(it->second.date).c_str()));
         }
       }
       if (record.series_id != kNoSeries) {
@@ -97,7 +94,7 @@ std::vector<std::string> CheckAppointments(DayDirectory& directory, FileSystem& 
           problems.push_back(Format("%s: its rule differs from that of series %" PRId32
                                     " at %" PRId32 " (%s)",
                                     where.c_str(), record.series_id, it->second.first.offset,
-                                    DateText(it->second.first.date).c_str()));
+                                    DottedDateText(it->second.first.date).c_str()));
         }
         if (!it->second.days.insert(day).second) {
           problems.push_back(Format("%s: series %" PRId32 " has two occurrences on that day",

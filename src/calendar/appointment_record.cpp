@@ -2,6 +2,7 @@
 
 #include "common/coding.h"
 #include "common/format.h"
+#include "store/date_text.h"
 
 namespace tarvok {
 
@@ -63,7 +64,7 @@ std::vector<std::string> AppointmentRecord::Problems() const {
     problems.push_back(Format("alarm lead %d is not 0..59", alarm_lead));
   if (DayNumber(date) < 0)
     problems.push_back(
-        Format("date %d.%d.%d is not a day of the calendar", date.day, date.month, date.year));
+        Format("date %s is not a day of the calendar", DottedDateText(date).c_str()));
   if (item_id < 0) problems.push_back(Format("item id %d is not an id", item_id));
   if (rule.type != kRuleNone && !IsRecurringType(rule.type))
     problems.push_back(Format("rule type %d is unknown", rule.type));

@@ -7,6 +7,7 @@
 #include "calendar/series_expansion.h"
 #include "common/format.h"
 #include "common/result.h"
+#include "store/date_text.h"
 
 namespace tarvok {
 namespace {
@@ -16,10 +17,6 @@ int MinutesOf(const TimeOfDay& time) { return To24Hour(time) * 60 + time.minute;
 TimeOfDay TimeOfMinutes(int minutes) {
   minutes = std::clamp(minutes, 0, 24 * 60 - 1);
   return From24Hour(minutes / 60, minutes % 60);
-}
-
-std::string DateText(const Date& date) {
-  return Format("%d.%d.%d", date.day, date.month, date.year);
 }
 
 }  // namespace
@@ -230,8 +227,8 @@ void CalendarService::Restore(const StoredAppointment& old) {
   if (id >= 0 && id != old.record.item_id) ids_.ReleaseId(id);
   int32_t at = -1;
   if (store_.Insert(old.record, old.text, &at) != kOk) {
-    Refuse(Refusal::Own(
-        Format("The appointment of %s could not be put back.", DateText(old.record.date).c_str())));
+    Refuse(Refusal::Own(Format("The appointment of %s could not be put back.",
+                               DottedDateText(old.record.date).c_str())));
     return;
   }
   if (old.record.linked() && at != old.offset && observer_ != nullptr) {

@@ -6,6 +6,7 @@
 
 #include "common/coding.h"
 #include "common/format.h"
+#include "store/date_text.h"
 #include "store/day_record.h"
 
 namespace tarvok {
@@ -14,8 +15,7 @@ namespace {
 std::string SlotLabel(int slot, SlotField field) {
   Date date;
   if (DateOfDayNumber(slot, &date)) {
-    return Format("%s of %d.%d.%d (slot %d)", SlotFieldName(field), date.day, date.month, date.year,
-                  slot);
+    return Format("%s of %s (slot %d)", SlotFieldName(field), DottedDateText(date).c_str(), slot);
   }
   return Format("%s of slot %d (no date)", SlotFieldName(field), slot);
 }

@@ -15,6 +15,10 @@ std::string Padded(int n) { return n < 10 ? Format("0%d", n) : Format("%d", n); 
 
 }  // namespace
 
+std::string DottedDateText(const Date& date) {
+  return Format("%d.%d.%d", date.day, date.month, date.year);
+}
+
 void OrderDayMonth(DateOrder order, int* first, int* second) {
   if (MonthFirst(order)) std::swap(*first, *second);
 }

@@ -43,6 +43,10 @@ std::string TwoDatesText(DateOrder order, const Date& first, const Date& second)
 // blanks.
 std::string ListLineText(DateOrder order, const Date& date, std::string_view text);
 
+// "5.3.1997" whatever the national order: the form of check's reports and of
+// the program's own messages about stored records.
+std::string DottedDateText(const Date& date);
+
 // For texts in the caller's own format: the first two numbers are used as
 // given (day first) or swapped (month first).
 void OrderDayMonth(DateOrder order, int* first, int* second);
