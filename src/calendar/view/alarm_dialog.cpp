@@ -10,8 +10,8 @@
 #include "calendar/appointment_record.h"
 #include "common/format.h"
 #include "common/string_ids.h"
-#include "shell/view/control_id.h"
-#include "shell/view/dialog_parts.h"
+#include "common/view/control_id.h"
+#include "common/view/dialog_parts.h"
 #include "shell/view/sound_player.h"
 
 namespace tarvok {

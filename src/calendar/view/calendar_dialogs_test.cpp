@@ -16,12 +16,12 @@
 #include "calendar/view/conflict_dialog.h"
 #include "calendar/view/recurring_dialog.h"
 #include "calendar/view/series_scope_dialog.h"
+#include "common/view/control_id.h"
 #include "platform/file.h"
 #include "shell/user_settings.h"
-#include "shell/view/control_id.h"
-#include "testing/view/modal_driver.h"
 #include "testing/scripted_host.h"
 #include "testing/temp_dir.h"
+#include "testing/view/modal_driver.h"
 #include "users/option_file.h"
 
 namespace tarvok {

@@ -12,8 +12,8 @@
 
 #include "calendar/view/new_text_dialog.h"
 #include "common/string_ids.h"
-#include "shell/view/control_id.h"
-#include "shell/view/dialog_parts.h"
+#include "common/view/control_id.h"
+#include "common/view/dialog_parts.h"
 
 namespace tarvok {
 

@@ -29,8 +29,8 @@
 #include "calendar/view/toggle_button.h"
 #include "calendar/view/utf8_limit.h"
 #include "common/string_ids.h"
-#include "shell/view/control_id.h"
-#include "shell/view/dialog_parts.h"
+#include "common/view/control_id.h"
+#include "common/view/dialog_parts.h"
 #include "users/workspace.h"
 
 namespace tarvok {

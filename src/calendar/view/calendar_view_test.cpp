@@ -22,12 +22,12 @@
 #include "calendar/view/day_page.h"
 #include "calendar/view/recurring_dialog.h"
 #include "calendar/view/toggle_button.h"
+#include "common/view/control_id.h"
 #include "platform/clock.h"
-#include "shell/view/control_id.h"
 #include "shell/view/frame_window.h"
-#include "testing/view/modal_driver.h"
 #include "testing/scripted_host.h"
 #include "testing/temp_dir.h"
+#include "testing/view/modal_driver.h"
 #include "users/workspace.h"
 
 namespace tarvok {

@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "shell/view/control_id.h"
-#include "shell/view/dialog_parts.h"
+#include "common/view/control_id.h"
+#include "common/view/dialog_parts.h"
 #include "store/date_text.h"
 #include "store/time_text.h"
 

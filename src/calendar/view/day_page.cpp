@@ -6,7 +6,7 @@
 
 #include "calendar/day_appointment_list.h"
 #include "common/string_ids.h"
-#include "shell/view/control_id.h"
+#include "common/view/control_id.h"
 #include "store/date_text.h"
 
 namespace tarvok {

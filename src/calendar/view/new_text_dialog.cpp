@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 #include "calendar/view/utf8_limit.h"
-#include "shell/view/dialog_parts.h"
+#include "common/view/dialog_parts.h"
 
 namespace tarvok {
 

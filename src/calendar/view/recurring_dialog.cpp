@@ -18,8 +18,8 @@
 #include <QVBoxLayout>
 
 #include "common/string_ids.h"
-#include "shell/view/control_id.h"
-#include "shell/view/dialog_parts.h"
+#include "common/view/control_id.h"
+#include "common/view/dialog_parts.h"
 #include "store/date_text.h"
 #include "store/view/date_picker.h"
 

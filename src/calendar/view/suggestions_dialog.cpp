@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "shell/view/dialog_parts.h"
+#include "common/view/dialog_parts.h"
 
 namespace tarvok {
 

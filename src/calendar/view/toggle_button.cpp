@@ -1,6 +1,6 @@
 #include "calendar/view/toggle_button.h"
 
-#include "shell/view/control_id.h"
+#include "common/view/control_id.h"
 
 namespace tarvok {
 

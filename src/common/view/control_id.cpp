@@ -1,4 +1,4 @@
-#include "shell/view/control_id.h"
+#include "common/view/control_id.h"
 
 #include "common/string_table.h"
 

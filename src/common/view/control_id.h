@@ -1,8 +1,8 @@
 // Numbered controls and commands in Qt: every numbered control carries its
 // number as its objectName ("101"), every command action "cmd_<number>", so
 // tests and the documented numbers meet.
-#ifndef TARVOK_SHELL_VIEW_CONTROL_ID_H_
-#define TARVOK_SHELL_VIEW_CONTROL_ID_H_
+#ifndef TARVOK_COMMON_VIEW_CONTROL_ID_H_
+#define TARVOK_COMMON_VIEW_CONTROL_ID_H_
 
 #include <QObject>
 #include <QString>
@@ -25,4 +25,4 @@ QString Text(int string_id);
 
 }  // namespace tarvok
 
-#endif  // TARVOK_SHELL_VIEW_CONTROL_ID_H_
+#endif  // TARVOK_COMMON_VIEW_CONTROL_ID_H_

@@ -1,6 +1,6 @@
-#include "shell/view/dialog_parts.h"
+#include "common/view/dialog_parts.h"
 
-#include "shell/view/control_id.h"
+#include "common/view/control_id.h"
 
 namespace tarvok {
 

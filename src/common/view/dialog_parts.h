@@ -1,7 +1,7 @@
-// Small pieces shared by the dialogs of the shell: numbered buttons, button rows
+// Small pieces shared by the dialogs of every view: numbered buttons, button rows
 // and edits.
-#ifndef TARVOK_SHELL_VIEW_DIALOG_PARTS_H_
-#define TARVOK_SHELL_VIEW_DIALOG_PARTS_H_
+#ifndef TARVOK_COMMON_VIEW_DIALOG_PARTS_H_
+#define TARVOK_COMMON_VIEW_DIALOG_PARTS_H_
 
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -27,4 +27,4 @@ QLineEdit* NumberedEdit(int id, int max_length, bool password, QWidget* parent);
 
 }  // namespace tarvok
 
-#endif  // TARVOK_SHELL_VIEW_DIALOG_PARTS_H_
+#endif  // TARVOK_COMMON_VIEW_DIALOG_PARTS_H_

@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "shell/view/control_id.h"
+#include "common/view/control_id.h"
 
 namespace tarvok {
 

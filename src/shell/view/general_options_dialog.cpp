@@ -10,9 +10,9 @@
 #include <QVBoxLayout>
 
 #include "common/string_table.h"
+#include "common/view/control_id.h"
+#include "common/view/dialog_parts.h"
 #include "shell/general_options.h"
-#include "shell/view/control_id.h"
-#include "shell/view/dialog_parts.h"
 #include "shell/view/help_topics.h"
 
 namespace tarvok {

@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "shell/view/control_id.h"
+#include "common/view/control_id.h"
 #include "testing/scripted_host.h"
 #include "testing/temp_dir.h"
 

@@ -5,8 +5,8 @@
 
 #include "common/host.h"
 #include "common/string_table.h"
+#include "common/view/control_id.h"
 #include "shell/user_settings.h"
-#include "shell/view/control_id.h"
 #include "shell/view/help_topics.h"
 
 namespace tarvok {

@@ -11,17 +11,17 @@
 #include <QTest>
 #include <QTimer>
 
+#include "common/view/control_id.h"
 #include "platform/file.h"
-#include "shell/view/control_id.h"
 #include "shell/view/new_user_dialog.h"
 #include "shell/view/password_change_dialog.h"
 #include "shell/view/password_dialogs.h"
 #include "shell/view/qt_login_ui.h"
 #include "shell/view/users_dialog.h"
 #include "shell/view/users_options_dialog.h"
-#include "testing/view/modal_driver.h"
 #include "testing/scripted_host.h"
 #include "testing/temp_dir.h"
+#include "testing/view/modal_driver.h"
 #include "users/password_file.h"
 #include "users/user_registry.h"
 

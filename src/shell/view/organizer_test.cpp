@@ -7,13 +7,13 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "common/view/control_id.h"
 #include "platform/file.h"
 #include "platform/profile_file.h"
-#include "shell/view/control_id.h"
 #include "shell/view/qt_login_ui.h"
-#include "testing/view/modal_driver.h"
 #include "testing/scripted_host.h"
 #include "testing/temp_dir.h"
+#include "testing/view/modal_driver.h"
 #include "users/user_registry.h"
 #include "users/workspace.h"
 

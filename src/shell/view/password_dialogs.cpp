@@ -6,8 +6,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "shell/view/control_id.h"
-#include "shell/view/dialog_parts.h"
+#include "common/view/control_id.h"
+#include "common/view/dialog_parts.h"
 #include "users/password_file.h"
 
 namespace tarvok {

@@ -8,8 +8,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "common/view/control_id.h"
 #include "platform/file.h"
-#include "shell/view/control_id.h"
 
 namespace tarvok {
 namespace {

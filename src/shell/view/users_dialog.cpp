@@ -11,8 +11,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "shell/view/control_id.h"
-#include "shell/view/dialog_parts.h"
+#include "common/view/control_id.h"
+#include "common/view/dialog_parts.h"
 #include "shell/view/new_user_dialog.h"
 #include "shell/view/password_change_dialog.h"
 #include "shell/view/password_dialogs.h"

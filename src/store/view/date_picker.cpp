@@ -7,8 +7,9 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-#include "common/format.h"
 #include "common/string_table.h"
+#include "common/view/control_id.h"
+#include "common/view/dialog_parts.h"
 #include "store/view/calendar_pane.h"
 #include "store/view/date_picker_geometry.h"
 
@@ -20,17 +21,6 @@ constexpr int kStrYearly = 2038;   // "&Yearly"
 constexpr int kYearColumnWidth = 50;
 constexpr int kMonthViewWidth = 300;
 constexpr int kMonthViewHeight = 320;
-
-QString QText(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-QPushButton* Button(const QString& text, int id, QWidget* parent) {
-  auto* button = new QPushButton(text, parent);
-  button->setObjectName(QString::number(id));
-  button->setAutoDefault(false);
-  return button;
-}
 
 Date WithinCalendar(const Date& date) {
   if (DayNumber(date) >= 0) return date;
@@ -47,8 +37,8 @@ DatePickerDialog::DatePickerDialog(Host& host, const Date& date, QWidget* parent
   setObjectName("dlg_DateTime");
   setWindowTitle(tr("Mini Calendar"));
 
-  auto* previous = Button(tr("&<"), kPreviousButton, this);
-  auto* next = Button(tr("&>"), kNextButton, this);
+  auto* previous = NumberedButton(tr("&<"), kPreviousButton, this);
+  auto* next = NumberedButton(tr("&>"), kNextButton, this);
   previous->setFixedWidth(40);
   next->setFixedWidth(40);
   heading_ = new QLabel(this);
@@ -62,7 +52,7 @@ DatePickerDialog::DatePickerDialog(Host& host, const Date& date, QWidget* parent
   pane_ = new CalendarPane(this);
 
   years_ = new QListWidget(this);
-  years_->setObjectName(QString::number(kYearList));
+  SetControlId(years_, kYearList);
   years_->setFlow(QListView::TopToBottom);
   years_->setWrapping(true);
   years_->setResizeMode(QListView::Adjust);
@@ -72,13 +62,13 @@ DatePickerDialog::DatePickerDialog(Host& host, const Date& date, QWidget* parent
   years_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   years_->setFixedHeight(2 * (years_->fontMetrics().height() + 4) +
                          years_->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 6);
-  for (int year = kYearBase; year <= kLastYear; ++year) years_->addItem(QText(Format("%d", year)));
+  for (int year = kYearBase; year <= kLastYear; ++year) years_->addItem(QString::number(year));
 
-  view_button_ = Button(QString(), kViewButton, this);
-  auto* ok = Button(tr("OK"), 1, this);
+  view_button_ = NumberedButton(QString(), kViewButton, this);
+  auto* ok = NumberedButton(tr("OK"), kIdOk, this);
   ok->setDefault(true);
-  auto* cancel = Button(tr("Cancel"), 2, this);
-  auto* help = Button(tr("&Help"), kHelpButton, this);
+  auto* cancel = NumberedButton(tr("Cancel"), kIdCancel, this);
+  auto* help = NumberedButton(tr("&Help"), kHelpButton, this);
 
   connect(previous, &QPushButton::clicked, this, &DatePickerDialog::Previous);
   connect(next, &QPushButton::clicked, this, &DatePickerDialog::Next);
@@ -118,10 +108,10 @@ void DatePickerDialog::ShowState() {
   pane_->SetYearView(year_view_);
   pane_->SetDate(selected_);
   years_->setVisible(year_view_);
-  view_button_->setText(QText(String(year_view_ ? kStrMonthly : kStrYearly)));
-  heading_->setText(
-      year_view_ ? QText(Format("%d", selected_.year))
-                 : QText(Format("%s %d", MonthName(selected_.month).c_str(), selected_.year)));
+  view_button_->setText(Text(year_view_ ? kStrMonthly : kStrYearly));
+  const QString year = QString::number(selected_.year);
+  heading_->setText(year_view_ ? year
+                               : QString::fromStdString(MonthName(selected_.month)) + ' ' + year);
   const int row = selected_.year - kYearBase;
   if (years_->currentRow() != row) {
     QSignalBlocker block(years_);
