@@ -10,9 +10,6 @@ namespace {
 
 bool MonthFirst(DateOrder order) { return order == DateOrder::kMonthFirst; }
 
-// A number with a leading "0" below 10.
-std::string Padded(int n) { return n < 10 ? Format("0%d", n) : Format("%d", n); }
-
 }  // namespace
 
 std::string DottedDateText(const Date& date) {
@@ -32,12 +29,12 @@ std::string ShortDateText(DateOrder order, const Date& date) {
 std::string PaddedDateText(DateOrder order, const Date& date) {
   int a = date.day, b = date.month;
   OrderDayMonth(order, &a, &b);
-  return Padded(a) + "/" + Padded(b) + Format("/%d%c", date.year, '\t');
+  return Format("%02d/%02d/%d\t", a, b, date.year);
 }
 
 std::string PaddedDayMonthText(DateOrder order, int day, int month) {
   OrderDayMonth(order, &day, &month);
-  return Padded(day) + "/" + Padded(month) + '\t';
+  return Format("%02d/%02d\t", day, month);
 }
 
 std::string DayMonthText(DateOrder order, int day, int month) {

@@ -6,15 +6,13 @@
 namespace tarvok {
 namespace {
 
-std::string Padded(int n) { return n < 10 ? Format("0%d", n) : Format("%d", n); }
-
 std::string Text(ClockStyle clock, const TimeOfDay& time, const char* separator) {
   if (clock == ClockStyle::k24Hour) {
-    return Padded(To24Hour(time)) + ":" + Padded(time.minute);
+    return Format("%02d:%02d", To24Hour(time), time.minute);
   }
   int hour = (time.hour == 0 && time.half == kAfterNoon) ? 12 : time.hour;
   std::string half(String(time.half == kAfterNoon ? kPmStringId : kAmStringId));
-  return Padded(hour) + ":" + Padded(time.minute) + separator + half;
+  return Format("%02d:%02d%s%s", hour, time.minute, separator, half.c_str());
 }
 
 }  // namespace
