@@ -63,11 +63,6 @@ int MaxInterval(int type);
 
 // Whether a type is one of the six recurring types.
 bool IsRecurringType(int type);
-// Whether a type repeats by months (3, 4 and 6).
-inline bool IsMonthlyType(int type) {
-  return type == kRuleMonthlyDates || type == kRuleMonthlyWeekdays ||
-         type == kRuleMonthlyDatesAndLast;
-}
 
 struct RecurrenceRule {
   static constexpr size_t kTypeOffset = 0;

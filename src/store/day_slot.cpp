@@ -6,24 +6,6 @@
 
 namespace tarvok {
 
-size_t SlotFieldOffset(SlotField field) {
-  switch (field) {
-    case SlotField::kPlannerHead:
-      return DaySlot::kPlannerHeadOffset;
-    case SlotField::kAppointmentHead:
-      return DaySlot::kAppointmentHeadOffset;
-    case SlotField::kTodoDayHead:
-      return DaySlot::kTodoDayHeadOffset;
-    case SlotField::kTodoMonthHead:
-      return DaySlot::kTodoMonthHeadOffset;
-    case SlotField::kSpareHead:
-      return DaySlot::kSpareHeadOffset;
-    case SlotField::kAnchorHead:
-      return DaySlot::kAnchorHeadOffset;
-  }
-  return DaySlot::kSpareHeadOffset;
-}
-
 const char* SlotFieldName(SlotField field) {
   switch (field) {
     case SlotField::kPlannerHead:

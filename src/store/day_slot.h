@@ -35,8 +35,6 @@ enum class SlotField {
   kAnchorHead,
 };
 
-// The byte offset of a head field inside the slot.
-size_t SlotFieldOffset(SlotField field);
 // The field's name as in the layout above, for reports.
 const char* SlotFieldName(SlotField field);
 

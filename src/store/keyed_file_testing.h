@@ -52,7 +52,6 @@ class FaultyFileSystem : public FileSystem {
  public:
   void FailWrite(const std::string& suffix, int skip = 0) { writes_ = {suffix, skip}; }
   void FailRead(const std::string& suffix, int skip = 0) { reads_ = {suffix, skip}; }
-  void Disarm() { writes_ = reads_ = {}; }
 
   OpenResult Open(const std::string& path, Access access, Share share,
                   Disposition disposition) override {

@@ -40,13 +40,6 @@ bool Args::TakeFlag(const std::string& name) {
   return false;
 }
 
-std::vector<std::string> Args::Positionals() const {
-  std::vector<std::string> out;
-  for (const auto& a : args_)
-    if (a.rfind("--", 0) != 0) out.push_back(a);
-  return out;
-}
-
 std::optional<std::string> Args::TakePositional() {
   for (size_t i = 0; i < args_.size(); ++i) {
     if (args_[i].rfind("--", 0) != 0) {

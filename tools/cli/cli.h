@@ -43,8 +43,6 @@ class Args {
   std::optional<std::string> Take(const std::string& name);
   // Removes "--name" and returns whether it was there.
   bool TakeFlag(const std::string& name);
-  // The remaining arguments that are not options, in order.
-  std::vector<std::string> Positionals() const;
   // Arguments left that nobody took (an option the verb does not know).
   std::vector<std::string> Leftover() const { return args_; }
   // Removes and returns the first positional, or nullopt.

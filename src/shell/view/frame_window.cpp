@@ -61,11 +61,6 @@ FrameWindow::FrameWindow(const Services& services, QWidget* parent)
   mdi_->setObjectName("mdi_client");
   mdi_->setBackground(QColor(128, 128, 128));
   band_ = new CaptionBand(this);
-  side_slot_ = new QWidget(this);
-  side_slot_->setObjectName("side_panel");
-  auto* side_layout = new QVBoxLayout(side_slot_);
-  side_layout->setContentsMargins(0, 0, 0, 0);
-  side_slot_->hide();
 
   auto* views = new QWidget(this);
   auto* views_layout = new QVBoxLayout(views);
@@ -73,13 +68,7 @@ FrameWindow::FrameWindow(const Services& services, QWidget* parent)
   views_layout->setSpacing(0);
   views_layout->addWidget(band_);
   views_layout->addWidget(mdi_, 1);
-  auto* central = new QWidget(this);
-  auto* central_layout = new QHBoxLayout(central);
-  central_layout->setContentsMargins(0, 0, 0, 0);
-  central_layout->setSpacing(0);
-  central_layout->addWidget(side_slot_);
-  central_layout->addWidget(views, 1);
-  setCentralWidget(central);
+  setCentralWidget(views);
 
   help_menu_ = new HelpMenu(services_.host, services_.settings, this);
   BuildMenus();
@@ -474,11 +463,6 @@ void FrameWindow::ArrangeIcons() {
     window->move(x, mdi_->viewport()->height() - window->height());
     x += window->width();
   }
-}
-
-void FrameWindow::SetSidePanel(QWidget* panel) {
-  side_slot_->layout()->addWidget(panel);
-  side_slot_->show();
 }
 
 void FrameWindow::ShowHelpMenu() {

@@ -90,9 +90,6 @@ class FrameWindow : public QMainWindow, public FrameCommands {
   // views were destroyed.
   void set_shutdown(std::function<void()> shutdown) { shutdown_ = std::move(shutdown); }
 
-  // A panel on the left of the views (the speed bar).
-  void SetSidePanel(QWidget* panel);
-
   // Shows the help menu of the current view under the help button.
   void ShowHelpMenu();
 
@@ -131,7 +128,6 @@ class FrameWindow : public QMainWindow, public FrameCommands {
   Services services_;
   QMdiArea* mdi_;
   CaptionBand* band_;
-  QWidget* side_slot_;
   QToolBar* view_bar_;
   QToolBar* tool_bar_;
   QTimer* main_tick_;
