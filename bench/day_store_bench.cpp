@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "platform/file.h"
-#include "store/chain_list.h"
-#include "store/day_directory.h"
+#include "daystore/chain_list.h"
+#include "daystore/day_directory.h"
 #include "testing/temp_dir.h"
 
 namespace tarvok {

@@ -25,8 +25,8 @@
 
 #include "common/coding.h"
 #include "platform/file.h"
-#include "store/keyed_file.h"
-#include "store/keyed_file_set.h"
+#include "keyed/keyed_file.h"
+#include "keyed/keyed_file_set.h"
 #include "testing/temp_dir.h"
 
 namespace tarvok {

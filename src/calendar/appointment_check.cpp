@@ -9,10 +9,10 @@
 #include "calendar/appointment_record.h"
 #include "common/coding.h"
 #include "common/format.h"
-#include "store/chain_list.h"
-#include "store/date_text.h"
-#include "store/id_pool.h"
-#include "store/record_kind.h"
+#include "daystore/chain_list.h"
+#include "dates/date_text.h"
+#include "daystore/id_pool.h"
+#include "daystore/record_kind.h"
 
 namespace tarvok {
 namespace {

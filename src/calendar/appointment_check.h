@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "platform/file.h"
-#include "store/day_directory.h"
+#include "daystore/day_directory.h"
 
 namespace tarvok {
 

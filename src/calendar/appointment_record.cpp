@@ -2,7 +2,7 @@
 
 #include "common/coding.h"
 #include "common/format.h"
-#include "store/date_text.h"
+#include "dates/date_text.h"
 
 namespace tarvok {
 

@@ -32,8 +32,8 @@
 #include <vector>
 
 #include "calendar/recurrence_rule.h"
-#include "store/date.h"
-#include "store/time_slot.h"
+#include "dates/date.h"
+#include "dates/time_slot.h"
 
 namespace tarvok {
 

@@ -2,7 +2,7 @@
 
 #include "calendar/appointment_text.h"
 #include "common/result.h"
-#include "store/day_record.h"
+#include "daystore/day_record.h"
 
 namespace tarvok {
 namespace {

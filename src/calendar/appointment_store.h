@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "calendar/appointment_record.h"
-#include "store/chain_list.h"
-#include "store/day_directory.h"
+#include "daystore/chain_list.h"
+#include "daystore/day_directory.h"
 
 namespace tarvok {
 

@@ -5,8 +5,8 @@
 #include "common/format.h"
 #include "common/string_ids.h"
 #include "common/string_table.h"
-#include "store/date_text.h"
-#include "store/time_text.h"
+#include "dates/date_text.h"
+#include "dates/time_text.h"
 
 namespace tarvok {
 

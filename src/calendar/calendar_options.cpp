@@ -4,7 +4,7 @@
 
 #include "common/format.h"
 #include "common/result.h"
-#include "store/time_text.h"
+#include "dates/time_text.h"
 #include "users/option_file.h"
 
 namespace tarvok {

@@ -23,7 +23,7 @@
 
 #include "platform/file.h"
 #include "platform/national_settings.h"
-#include "store/time_slot.h"
+#include "dates/time_slot.h"
 
 namespace tarvok {
 

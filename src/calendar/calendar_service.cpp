@@ -7,7 +7,7 @@
 #include "calendar/series_expansion.h"
 #include "common/format.h"
 #include "common/result.h"
-#include "store/date_text.h"
+#include "dates/date_text.h"
 
 namespace tarvok {
 namespace {

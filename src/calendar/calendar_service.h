@@ -37,8 +37,8 @@
 #include "common/host.h"
 #include "common/program_sounds.h"
 #include "common/string_ids.h"
-#include "store/id_pool.h"
-#include "store/today.h"
+#include "daystore/id_pool.h"
+#include "dates/today.h"
 
 namespace tarvok {
 

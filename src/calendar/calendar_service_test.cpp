@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "calendar/appointment_check.h"
-#include "calendar/calendar_testing.h"
+#include "testing/calendar_testing.h"
 #include "calendar/recurrence_rule_form.h"
 #include "common/coding.h"
-#include "store/day_record.h"
+#include "daystore/day_record.h"
 
 namespace tarvok {
 namespace {

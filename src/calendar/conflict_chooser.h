@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "calendar/calendar_options.h"
-#include "store/date.h"
-#include "store/time_slot.h"
+#include "dates/date.h"
+#include "dates/time_slot.h"
 
 namespace tarvok {
 

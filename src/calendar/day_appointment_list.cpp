@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "calendar/appointment_text.h"
-#include "store/time_text.h"
+#include "dates/time_text.h"
 
 namespace tarvok {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "calendar/calendar_testing.h"
+#include "testing/calendar_testing.h"
 
 namespace tarvok {
 namespace {

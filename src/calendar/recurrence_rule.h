@@ -35,7 +35,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "store/date.h"
+#include "dates/date.h"
 
 namespace tarvok {
 

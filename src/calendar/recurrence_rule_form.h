@@ -17,7 +17,7 @@
 #include "calendar/calendar_refusal.h"
 #include "calendar/recurrence_rule.h"
 #include "common/string_ids.h"
-#include "store/date.h"
+#include "dates/date.h"
 
 namespace tarvok {
 

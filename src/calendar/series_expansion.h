@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "calendar/recurrence_rule.h"
-#include "store/date.h"
+#include "dates/date.h"
 
 namespace tarvok {
 

@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "platform/profile_file.h"
-#include "store/last_moment.h"
+#include "users/last_moment.h"
 
 namespace tarvok {
 

@@ -2,7 +2,7 @@
 
 #include "common/string_table.h"
 #include "platform/file.h"
-#include "shell/user_settings.h"
+#include "users/user_settings.h"
 #include "users/user_actions.h"
 #include "users/user_messages.h"
 #include "users/user_registry.h"

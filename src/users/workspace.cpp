@@ -1,8 +1,8 @@
 #include "users/workspace.h"
 
-#include "store/date.h"
-#include "store/keyed_file_set.h"
-#include "store/record_kind.h"
+#include "dates/date.h"
+#include "keyed/keyed_file_set.h"
+#include "daystore/record_kind.h"
 #include "users/option_file.h"
 #include "users/user_messages.h"
 #include "users/user_registry.h"

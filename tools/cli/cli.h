@@ -9,7 +9,7 @@
 
 #include "common/host.h"
 #include "platform/national_settings.h"
-#include "store/date.h"
+#include "dates/date.h"
 
 namespace tarvok::cli {
 

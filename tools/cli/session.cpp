@@ -1,7 +1,7 @@
 #include "session.h"
 
 #include "platform/file.h"
-#include "shell/sample_user.h"
+#include "users/sample_user.h"
 #include "users/login_flow.h"
 #include "users/user_actions.h"
 #include "users/user_registry.h"

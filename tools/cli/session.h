@@ -8,7 +8,7 @@
 
 #include "cli.h"
 #include "platform/clock.h"
-#include "store/today.h"
+#include "dates/today.h"
 #include "users/current_user.h"
 #include "users/workspace.h"
 

@@ -7,7 +7,7 @@
 #include "cli_test_support.h"
 #include "common/string_table.h"
 #include "platform/file.h"
-#include "store/day_directory.h"
+#include "daystore/day_directory.h"
 #include "testing/fresh_user_settings.h"
 #include "testing/temp_dir.h"
 

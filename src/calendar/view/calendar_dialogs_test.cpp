@@ -18,7 +18,7 @@
 #include "calendar/view/series_scope_dialog.h"
 #include "common/view/control_id.h"
 #include "platform/file.h"
-#include "shell/user_settings.h"
+#include "users/user_settings.h"
 #include "testing/scripted_host.h"
 #include "testing/temp_dir.h"
 #include "testing/view/modal_driver.h"

@@ -21,7 +21,7 @@
 #include "calendar/view/conflict_dialog.h"
 #include "calendar/view/day_page.h"
 #include "calendar/view/recurring_dialog.h"
-#include "calendar/view/toggle_button.h"
+#include "common/view/toggle_button.h"
 #include "common/view/control_id.h"
 #include "platform/clock.h"
 #include "shell/view/frame_window.h"

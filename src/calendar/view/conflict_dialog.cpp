@@ -9,8 +9,8 @@
 
 #include "common/view/control_id.h"
 #include "common/view/dialog_parts.h"
-#include "store/date_text.h"
-#include "store/time_text.h"
+#include "dates/date_text.h"
+#include "dates/time_text.h"
 
 namespace tarvok {
 

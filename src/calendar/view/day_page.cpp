@@ -7,7 +7,7 @@
 #include "calendar/day_appointment_list.h"
 #include "common/string_ids.h"
 #include "common/view/control_id.h"
-#include "store/date_text.h"
+#include "dates/date_text.h"
 
 namespace tarvok {
 namespace {

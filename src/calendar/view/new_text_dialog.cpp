@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "calendar/view/utf8_limit.h"
+#include "common/view/utf8_limit.h"
 #include "common/view/dialog_parts.h"
 
 namespace tarvok {

@@ -20,8 +20,8 @@
 #include "common/string_ids.h"
 #include "common/view/control_id.h"
 #include "common/view/dialog_parts.h"
-#include "store/date_text.h"
-#include "store/view/date_picker.h"
+#include "dates/date_text.h"
+#include "common/view/date_picker.h"
 
 namespace tarvok {
 namespace {

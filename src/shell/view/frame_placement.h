@@ -3,7 +3,7 @@
 #ifndef TARVOK_SHELL_VIEW_FRAME_PLACEMENT_H_
 #define TARVOK_SHELL_VIEW_FRAME_PLACEMENT_H_
 
-#include "shell/user_settings.h"
+#include "users/user_settings.h"
 
 namespace tarvok {
 

@@ -20,7 +20,7 @@
 #include "common/string_ids.h"
 #include "common/string_table.h"
 #include "common/view/control_id.h"
-#include "shell/user_settings.h"
+#include "users/user_settings.h"
 #include "shell/view/caption_band.h"
 #include "shell/view/frame_commands.h"
 #include "shell/view/frame_routing.h"

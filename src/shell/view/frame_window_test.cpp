@@ -11,7 +11,7 @@
 #include <QToolButton>
 #include <map>
 
-#include "shell/user_settings.h"
+#include "users/user_settings.h"
 #include "shell/view/caption_band.h"
 #include "shell/view/frame_commands.h"
 #include "shell/view/help_menu.h"

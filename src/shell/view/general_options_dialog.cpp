@@ -12,7 +12,7 @@
 #include "common/string_table.h"
 #include "common/view/control_id.h"
 #include "common/view/dialog_parts.h"
-#include "shell/general_options.h"
+#include "users/general_options.h"
 #include "shell/view/help_topics.h"
 
 namespace tarvok {

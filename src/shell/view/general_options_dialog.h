@@ -6,7 +6,7 @@
 #include <QDialog>
 
 #include "common/host.h"
-#include "shell/user_settings.h"
+#include "users/user_settings.h"
 
 class QButtonGroup;
 class QCheckBox;

@@ -6,7 +6,7 @@
 #include "common/host.h"
 #include "common/string_table.h"
 #include "common/view/control_id.h"
-#include "shell/user_settings.h"
+#include "users/user_settings.h"
 #include "shell/view/help_topics.h"
 
 namespace tarvok {

@@ -8,12 +8,12 @@
 #include "common/format.h"
 #include "common/string_ids.h"
 #include "common/string_table.h"
-#include "shell/sample_user.h"
+#include "users/sample_user.h"
 #include "shell/view/frame_commands.h"
 #include "shell/view/frame_placement.h"
 #include "shell/view/qt_host.h"
 #include "shell/view/splash_window.h"
-#include "store/date_text.h"
+#include "dates/date_text.h"
 #include "users/workspace.h"
 
 namespace tarvok {

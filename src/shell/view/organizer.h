@@ -27,7 +27,7 @@
 #include "platform/clock.h"
 #include "platform/national_settings.h"
 #include "shell/view/frame_window.h"
-#include "store/today.h"
+#include "dates/today.h"
 #include "users/login_flow.h"
 
 namespace tarvok {

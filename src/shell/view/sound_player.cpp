@@ -13,7 +13,7 @@
 
 #include "common/host.h"
 #include "platform/file.h"
-#include "shell/user_settings.h"
+#include "users/user_settings.h"
 
 namespace tarvok {
 namespace {

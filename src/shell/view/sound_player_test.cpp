@@ -5,7 +5,7 @@
 #include <QElapsedTimer>
 #include <fstream>
 
-#include "shell/user_settings.h"
+#include "users/user_settings.h"
 #include "testing/scripted_host.h"
 #include "testing/temp_dir.h"
 

@@ -1,0 +1,259 @@
+#include "daystore/chain_list.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "common/coding.h"
+#include "common/result.h"
+#include "daystore/day_directory.h"
+
+namespace tarvok {
+namespace {
+
+// Bytes read past the fixed part in the first read of a whole record, so that
+// a short text costs no second read.
+constexpr size_t kReadAhead = 128;
+
+}  // namespace
+
+ChainList::ChainList(const RecordKind& kind)
+    : ChainList(kind.compare, kind.key_size, kind.fixed_size) {}
+
+ChainList::ChainList(ChainCompare compare, uint32_t key_size, uint32_t fixed_size)
+    : compare_(compare),
+      key_size_(key_size),
+      fixed_size_(std::max(fixed_size, key_size)),
+      key_(kRecordHeaderSize + key_size) {}
+
+void ChainList::Setup(File& file) {
+  file_ = &file;
+  current_ = -1;
+  next_ = -1;
+  steps_ = 0;
+  file_size_ = file.Size();
+}
+
+void ChainList::Close() {
+  file_ = nullptr;
+  current_ = -1;
+  next_ = -1;
+}
+
+bool ChainList::Inside(int64_t offset, int64_t length) {
+  if (offset < kDirectorySize || length < 0) return false;
+  if (offset <= file_size_ && length <= file_size_ - offset) return true;
+  file_size_ = file_->Size();
+  return offset <= file_size_ && length <= file_size_ - offset;
+}
+
+bool ChainList::ReadKey(int64_t offset, Header* header) {
+  if (!Inside(offset, kRecordHeaderSize + fixed_size_)) return false;
+  if (!file_->ReadAt(offset, key_.data(), key_.size())) return false;
+  header->next = DecodeInt32(key_.data() + kRecordNextOffset);
+  header->text_length = DecodeFixed32(key_.data() + kRecordTextLengthOffset);
+  if (!Inside(offset, kRecordHeaderSize + fixed_size_ + int64_t{header->text_length})) return false;
+  return header->next == -1 || header->next >= kDirectorySize;
+}
+
+bool ChainList::ReadRecord(int64_t offset, Header* header, uint8_t* fixed, std::string* text,
+                           int32_t text_length) {
+  if (!Inside(offset, kRecordHeaderSize + fixed_size_)) return false;
+  // One read for the header, the fixed part and the start of the text.
+  const size_t head_size = kRecordHeaderSize + fixed_size_;
+  buffer_.resize(head_size + kReadAhead);
+  int64_t got = file_->ReadUpTo(offset, buffer_.data(), buffer_.size());
+  if (got < static_cast<int64_t>(head_size)) return false;
+  header->next = DecodeInt32(buffer_.data() + kRecordNextOffset);
+  header->text_length = DecodeFixed32(buffer_.data() + kRecordTextLengthOffset);
+  if (!Inside(offset, static_cast<int64_t>(head_size) + header->text_length)) return false;
+  if (header->next != -1 && header->next < kDirectorySize) return false;
+  if (fixed != nullptr) std::memcpy(fixed, buffer_.data() + kRecordHeaderSize, fixed_size_);
+  if (text == nullptr) return true;
+  const uint32_t wanted =
+      (text_length < 0 || static_cast<uint32_t>(text_length) > header->text_length)
+          ? header->text_length
+          : static_cast<uint32_t>(text_length);
+  const size_t in_buffer = std::min<size_t>(wanted, static_cast<size_t>(got) - head_size);
+  text->assign(reinterpret_cast<const char*>(buffer_.data()) + head_size, in_buffer);
+  if (in_buffer < wanted) {
+    text->resize(wanted);
+    if (!file_->ReadAt(offset + head_size + in_buffer, text->data() + in_buffer,
+                       wanted - in_buffer)) {
+      text->clear();
+      return false;
+    }
+  }
+  return true;
+}
+
+int64_t ChainList::MaxRecords() {
+  file_size_ = file_->Size();
+  if (file_size_ < kDirectorySize) return 0;
+  return (file_size_ - kDirectorySize) / (kRecordHeaderSize + fixed_size_);
+}
+
+int32_t ChainList::NextRecordOffset(uint32_t text_length) {
+  if (file_ == nullptr) return -1;
+  uint64_t total = kRecordHeaderSize + uint64_t{fixed_size_} + text_length;
+  if (total > static_cast<uint64_t>(kMaxRecordEnd)) return -1;
+  return tarvok::NextRecordOffset(*file_, static_cast<uint32_t>(total));
+}
+
+int32_t ChainList::Append(int32_t next, const uint8_t* fixed, std::string_view text) {
+  if (text.size() > static_cast<size_t>(kMaxRecordEnd)) return -1;
+  const uint32_t length = static_cast<uint32_t>(text.size());
+  int32_t offset = NextRecordOffset(length);
+  if (offset < 0) return -1;
+  const size_t total = kRecordHeaderSize + fixed_size_ + text.size();
+  std::vector<uint8_t> record(total);
+  EncodeInt32(record.data() + kRecordNextOffset, next);
+  EncodeFixed32(record.data() + kRecordTextLengthOffset, length);
+  std::memcpy(record.data() + kRecordHeaderSize, fixed, fixed_size_);
+  if (!text.empty())
+    std::memcpy(record.data() + kRecordHeaderSize + fixed_size_, text.data(), text.size());
+  if (!file_->WriteAt(offset, record.data(), total)) {
+    file_->Truncate(offset);  // leave no half record behind
+    return -1;
+  }
+  file_size_ = offset + static_cast<int64_t>(total);
+  return offset;
+}
+
+bool ChainList::WriteNext(int64_t offset, int32_t next) {
+  uint8_t bytes[4];
+  EncodeInt32(bytes, next);
+  return file_->WriteAt(offset + kRecordNextOffset, bytes, sizeof bytes);
+}
+
+int ChainList::Insert(int32_t* head, const uint8_t* fixed, std::string_view text, InsertMode mode) {
+  if (file_ == nullptr) return -1;
+  if (*head == -1) {
+    int32_t offset = Append(-1, fixed, text);
+    if (offset < 0) return -1;
+    *head = offset;
+    current_ = offset;
+    return 1;
+  }
+  // Find the place first: nothing is written for a damaged chain or a
+  // refused duplicate.
+  const int64_t max_records = MaxRecords();
+  int64_t previous = -1;
+  int32_t at = *head;
+  for (int64_t steps = 0; steps <= max_records; ++steps) {
+    Header header;
+    if (!ReadKey(at, &header)) return -1;
+    int order = compare_(key_.data() + kRecordHeaderSize, fixed);
+    if (order == kSameItem && mode == InsertMode::kRefuseEqual) {
+      current_ = at;
+      return kDuplicate;
+    }
+    if (order == kSameItem || order == kSortsBefore) {
+      int32_t offset = Append(at, fixed, text);
+      if (offset < 0) return -1;
+      if (previous == -1) {
+        *head = offset;
+      } else if (!WriteNext(previous, offset)) {
+        return -1;
+      }
+      current_ = offset;
+      return 1;
+    }
+    if (header.next == -1) {
+      int32_t offset = Append(-1, fixed, text);
+      if (offset < 0 || !WriteNext(at, offset)) return -1;
+      current_ = offset;
+      return 1;
+    }
+    previous = at;
+    at = header.next;
+  }
+  return -1;  // a cycle
+}
+
+int ChainList::Delete(int32_t* head, const uint8_t* key) {
+  if (file_ == nullptr || *head == -1) return -1;
+  const int64_t max_records = MaxRecords();
+  int64_t previous = -1;
+  int32_t at = *head;
+  for (int64_t steps = 0; steps <= max_records; ++steps) {
+    Header header;
+    if (!ReadKey(at, &header)) return -1;
+    if (compare_(key_.data() + kRecordHeaderSize, key) == kSameItem) {
+      if (previous == -1) {
+        *head = header.next;
+        current_ = -1;
+      } else {
+        if (!WriteNext(previous, header.next)) return -1;
+        current_ = static_cast<int32_t>(previous);
+      }
+      next_ = header.next;
+      return 1;
+    }
+    if (header.next == -1) return -1;
+    previous = at;
+    at = header.next;
+  }
+  return -1;  // a cycle
+}
+
+int ChainList::Find(int32_t start, const uint8_t* key, uint8_t* fixed, std::string* text,
+                    int32_t text_length) {
+  if (file_ == nullptr || start == -1) return -1;
+  const int64_t max_records = MaxRecords();
+  int32_t at = start;
+  for (int64_t steps = 0; steps <= max_records; ++steps) {
+    Header header;
+    if (!ReadKey(at, &header)) return -1;
+    if (compare_(key_.data() + kRecordHeaderSize, key) == kSameItem) {
+      if (!ReadRecord(at, &header, fixed, text, text_length)) return -1;
+      current_ = at;
+      next_ = at;
+      steps_ = 0;
+      return 1;
+    }
+    if (header.next == -1) return -1;
+    at = header.next;
+  }
+  return -1;  // a cycle
+}
+
+int ChainList::ReadFirst(int32_t head, uint8_t* fixed, std::string* text, int32_t text_length) {
+  current_ = -1;
+  next_ = -1;
+  steps_ = 0;
+  if (file_ == nullptr || head == -1) return -1;
+  Header header;
+  if (!ReadRecord(head, &header, fixed, text, text_length)) return -1;
+  current_ = head;
+  next_ = header.next;
+  steps_ = 1;
+  return 1;
+}
+
+int ChainList::ReadNext(uint8_t* fixed, std::string* text, int32_t text_length) {
+  if (file_ == nullptr || next_ == -1) return -1;
+  // A walk longer than the file has records goes round a cycle. The bound is
+  // refreshed before giving up, since other lists may have added records.
+  if (steps_ >= (file_size_ - kDirectorySize) / (kRecordHeaderSize + fixed_size_) &&
+      steps_ >= MaxRecords()) {
+    next_ = -1;
+    return -1;
+  }
+  Header header;
+  if (!ReadRecord(next_, &header, fixed, text, text_length)) {
+    next_ = -1;
+    return -1;
+  }
+  ++steps_;
+  current_ = next_;
+  next_ = header.next;
+  return 1;
+}
+
+int ChainList::ReadFixedAtCurrent(uint8_t* fixed) {
+  if (file_ == nullptr || current_ == -1) return -1;
+  if (!Inside(current_, kRecordHeaderSize + fixed_size_)) return -1;
+  return file_->ReadAt(int64_t{current_} + kRecordHeaderSize, fixed, fixed_size_) ? 1 : -1;
+}
+
+}  // namespace tarvok

@@ -1,0 +1,116 @@
+// ChainList: the engine of the day store's record chains.
+//
+// A chain is a singly linked list of StoredRecords (day_record.h) kept in the
+// order of its kind's compare operation; its head is a field of a DaySlot.
+// The list object holds the shared organiz.fl handle, the kind's sizes and
+// compare, and a cursor (current and next record). It never touches the
+// directory: callers follow the slot protocol - read the DaySlot, copy the
+// head field into a variable, call Insert or Delete with its address, and when
+// the variable changed store it back into the slot and WriteSlot.
+//
+// Every record read is checked (behind the directory, inside the file, V not
+// past the end); a damaged record or a cycle ends a walk with -1 and nothing
+// further is written.
+#ifndef TARVOK_DAYSTORE_CHAIN_LIST_H_
+#define TARVOK_DAYSTORE_CHAIN_LIST_H_
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/file.h"
+#include "daystore/day_record.h"
+#include "daystore/record_kind.h"
+
+namespace tarvok {
+
+class ChainList {
+ public:
+  explicit ChainList(const RecordKind& kind);
+  ChainList(ChainCompare compare, uint32_t key_size, uint32_t fixed_size);
+
+  // Attaches the list to organiz.fl (owned by the DayDirectory, shared by all
+  // lists); current and next become -1.
+  void Setup(File& file);
+  // Detaches the list; every operation fails until the next Setup.
+  void Close();
+  bool is_open() const { return file_ != nullptr; }
+
+  // Inserts the record (fixed part of F bytes, variable part `text`) into the
+  // chain headed by *head, before the first record that sorts after it (and,
+  // with kKeepEqual, before the first equal one). Returns 1 (current = the new
+  // record; *head may have changed), -2 for an equal key with kRefuseEqual
+  // (current = the existing record; nothing written), or -1 (damaged chain, or
+  // the record could not be written).
+  int Insert(int32_t* head, const uint8_t* fixed, std::string_view text, InsertMode mode);
+
+  // Removes the first record whose compare with `key` (at least K bytes of a
+  // fixed part) gives kSameItem. 1 when found (*head may have changed; current
+  // = the record before it, or -1 when it was the head; next = the record
+  // after it), -1 when the chain is empty, holds no such record or is damaged.
+  // The removed record's bytes stay in the file unused.
+  int Delete(int32_t* head, const uint8_t* key);
+
+  // Walks from offset `start` to the first record whose compare with `key`
+  // gives kSameItem and reads it whole (fixed part into `fixed` when not null,
+  // text into `text` when not null). Current and next both become that record,
+  // so a following ReadNext returns it again. 1 or -1.
+  int Find(int32_t start, const uint8_t* key, uint8_t* fixed, std::string* text,
+           int32_t text_length = kWholeText);
+
+  // Iteration: ReadFirst reads the record at `head` (current = head, next =
+  // its next); ReadNext moves to the next record. -1 at the end, and for a
+  // damaged record or a cycle (which also ends the walk). A text length of
+  // kWholeText reads V bytes, any other value at most that many.
+  int ReadFirst(int32_t head, uint8_t* fixed, std::string* text, int32_t text_length = kWholeText);
+  int ReadNext(uint8_t* fixed, std::string* text, int32_t text_length = kWholeText);
+
+  // Re-reads the fixed part of the current record.
+  int ReadFixedAtCurrent(uint8_t* fixed);
+
+  // The current record's offset, -1 when none.
+  int32_t Current() const { return current_; }
+
+  // Where a record of this kind with `text_length` bytes of text will be
+  // written by the next Insert; -1 when it cannot be written.
+  int32_t NextRecordOffset(uint32_t text_length);
+
+  uint32_t key_size() const { return key_size_; }
+  uint32_t fixed_size() const { return fixed_size_; }
+
+ private:
+  struct Header {
+    int32_t next = -1;
+    uint32_t text_length = 0;
+  };
+
+  // Whether [offset, offset + length) lies behind the directory and inside
+  // the file (the size seen last, refreshed once before saying no).
+  bool Inside(int64_t offset, int64_t length);
+  // Reads the header and the key of the record at `offset` into key_.
+  bool ReadKey(int64_t offset, Header* header);
+  // Reads the whole record at `offset`.
+  bool ReadRecord(int64_t offset, Header* header, uint8_t* fixed, std::string* text,
+                  int32_t text_length);
+  // The most records the file can hold: a longer walk is a cycle.
+  int64_t MaxRecords();
+  // Appends a record at the end of the file; its offset, or -1.
+  int32_t Append(int32_t next, const uint8_t* fixed, std::string_view text);
+  bool WriteNext(int64_t offset, int32_t next);
+
+  ChainCompare compare_;
+  uint32_t key_size_;
+  uint32_t fixed_size_;
+  File* file_ = nullptr;
+  int32_t current_ = -1;
+  int32_t next_ = -1;
+  int64_t file_size_ = 0;     // the size seen last
+  int64_t steps_ = 0;         // records read since ReadFirst
+  std::vector<uint8_t> key_;  // header + key of the record read last
+  std::vector<uint8_t> buffer_;
+};
+
+}  // namespace tarvok
+
+#endif  // TARVOK_DAYSTORE_CHAIN_LIST_H_

@@ -1,0 +1,86 @@
+#include "daystore/day_directory.h"
+
+#include <algorithm>
+#include <new>
+
+namespace tarvok {
+
+std::vector<uint8_t> EmptyDirectoryBytes() {
+  std::vector<uint8_t> bytes(static_cast<size_t>(kDirectorySize));
+  uint8_t empty[kDaySlotSize];
+  DaySlot().EncodeTo(empty);
+  for (size_t offset = 0; offset < bytes.size(); offset += kDaySlotSize) {
+    std::copy(empty, empty + kDaySlotSize, bytes.begin() + offset);
+  }
+  return bytes;
+}
+
+DayDirectory::Status DayDirectory::TryOpen(FileSystem& fs, const std::string& path, Access access) {
+  Close();
+  std::vector<uint8_t> bytes;
+  try {
+    bytes.resize(static_cast<size_t>(kDirectorySize));
+  } catch (const std::bad_alloc&) {
+    return Status::kNoMemory;
+  }
+  Disposition disposition =
+      access == Access::kReadWrite ? Disposition::kOpenOrCreate : Disposition::kOpenExisting;
+  OpenResult opened = fs.Open(path, access, Share::kReadWrite, disposition);
+  if (opened.status != OpenStatus::kOk) return Status::kCannotOpen;
+  File& file = *opened.file;
+  int64_t size = file.Size();
+  if (size < 0) return Status::kCannotOpen;
+  if (size == 0 && access == Access::kReadWrite) {
+    // A new file (or one whose creation was cut short before anything was
+    // written): it gets the empty directory.
+    std::vector<uint8_t> empty = EmptyDirectoryBytes();
+    if (!file.WriteAt(0, empty.data(), empty.size())) return Status::kCannotOpen;
+    bytes = std::move(empty);
+  } else if (size < kDirectorySize) {
+    return Status::kDamaged;
+  } else if (!file.ReadAt(0, bytes.data(), bytes.size())) {
+    return Status::kCannotOpen;
+  }
+  file_ = std::move(opened.file);
+  bytes_ = std::move(bytes);
+  path_ = path;
+  return Status::kOk;
+}
+
+int DayDirectory::Open(FileSystem& fs, const std::string& path, Host& host) {
+  switch (TryOpen(fs, path)) {
+    case Status::kOk:
+      return 1;
+    case Status::kNoMemory:
+      host.Fatal(kMessageNotEnoughMemory);
+    case Status::kCannotOpen:
+    case Status::kDamaged:
+      break;
+  }
+  host.Fatal(kMessageErrorCreatingDatabase);
+}
+
+void DayDirectory::Close() {
+  file_.reset();
+  bytes_.clear();
+  bytes_.shrink_to_fit();
+  path_.clear();
+}
+
+int DayDirectory::ReadSlot(int day_number, DaySlot* slot) const {
+  if (day_number < 0 || day_number >= kDayCount || bytes_.empty()) return -1;
+  *slot = DaySlot::DecodeFrom(bytes_.data() + static_cast<size_t>(day_number) * kDaySlotSize);
+  return 1;
+}
+
+int DayDirectory::WriteSlot(int day_number, const DaySlot& slot) {
+  if (day_number < 0 || day_number >= kDayCount || file_ == nullptr) return -1;
+  uint8_t encoded[kDaySlotSize];
+  slot.EncodeTo(encoded);
+  const size_t offset = static_cast<size_t>(day_number) * kDaySlotSize;
+  if (!file_->WriteAt(offset, encoded, kDaySlotSize)) return -1;
+  std::copy(encoded, encoded + kDaySlotSize, bytes_.begin() + offset);
+  return 1;
+}
+
+}  // namespace tarvok

@@ -1,0 +1,86 @@
+// The day directory of organiz.fl and the file that holds it.
+//
+// organiz.fl (little-endian throughout):
+//
+//   OFFSET               SIZE                 CONTENT
+//   0                    29 * kDayCount       DayDirectory: DaySlot n at 29 * n
+//   kDirectorySize       to the end           StoredRecords (see day_record.h)
+//
+// The whole directory is held in memory, identical to the file after every
+// WriteSlot. The file stays open, with read and write sharing, from Open to
+// Close; every ChainList of the workspace reads and writes records through
+// file().
+#ifndef TARVOK_DAYSTORE_DAY_DIRECTORY_H_
+#define TARVOK_DAYSTORE_DAY_DIRECTORY_H_
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/host.h"
+#include "platform/file.h"
+#include "dates/date.h"
+#include "daystore/day_slot.h"
+
+namespace tarvok {
+
+// The size of the directory and the offset of the first record.
+inline constexpr int64_t kDirectorySize = static_cast<int64_t>(kDaySlotSize) * kDayCount;
+
+inline constexpr int kMessageErrorCreatingDatabase = 1110;  // "Error in creating a database."
+inline constexpr int kMessageNotEnoughMemory = 1115;        // "Not enough memory."
+
+class DayDirectory {
+ public:
+  enum class Status {
+    kOk,
+    kNoMemory,    // no room for the copy in memory
+    kCannotOpen,  // the file can neither be opened nor created
+    kDamaged,     // the file is shorter than the directory; nothing was written
+  };
+
+  DayDirectory() = default;
+  DayDirectory(const DayDirectory&) = delete;
+  DayDirectory& operator=(const DayDirectory&) = delete;
+
+  // Opens organiz.fl at `path` and reads the directory into memory. With
+  // Access::kReadWrite a missing or empty file is created holding the empty
+  // directory; with Access::kRead (for checks) a missing file is kCannotOpen.
+  Status TryOpen(FileSystem& fs, const std::string& path, Access access = Access::kReadWrite);
+
+  // TryOpen for the workspace: a failure is the fatal error 1115 (no memory)
+  // or 1110 (any other). Returns 1.
+  int Open(FileSystem& fs, const std::string& path, Host& host);
+
+  // Closes the file and frees the copy. Lists set up on file() must be closed
+  // first.
+  void Close();
+
+  bool is_open() const { return file_ != nullptr; }
+
+  // Copies slot `day_number`; -1 for a number outside 0..kDayCount-1 (or a
+  // closed directory), else 1.
+  int ReadSlot(int day_number, DaySlot* slot) const;
+
+  // Writes the 29 bytes of slot `day_number` to the file and, once written, to
+  // memory; -1 for a number outside the range or a failed write (nothing
+  // changes then), else 1.
+  int WriteSlot(int day_number, const DaySlot& slot);
+
+  // organiz.fl, shared by every list; null while closed.
+  File* file() { return file_.get(); }
+  const std::string& path() const { return path_; }
+
+ private:
+  std::unique_ptr<File> file_;
+  std::vector<uint8_t> bytes_;  // kDirectorySize bytes while open
+  std::string path_;
+};
+
+// The directory of a new organiz.fl: every slot empty.
+std::vector<uint8_t> EmptyDirectoryBytes();
+
+}  // namespace tarvok
+
+#endif  // TARVOK_DAYSTORE_DAY_DIRECTORY_H_

@@ -1,0 +1,135 @@
+#include "daystore/id_pool.h"
+
+#include <cinttypes>
+#include <unordered_set>
+
+#include "common/coding.h"
+#include "common/format.h"
+#include "daystore/day_directory.h"
+
+namespace tarvok {
+namespace {
+
+// The entries of a whole pool file; false when it cannot be read.
+bool ReadEntries(FileSystem& fs, const std::string& path, std::vector<int32_t>* entries,
+                 int64_t* size) {
+  std::string bytes;
+  if (!ReadWholeFile(fs, path, &bytes, Share::kNone)) return false;
+  *size = static_cast<int64_t>(bytes.size());
+  entries->clear();
+  for (size_t at = 0; at + kIdEntrySize <= bytes.size(); at += kIdEntrySize) {
+    entries->push_back(DecodeInt32(reinterpret_cast<const uint8_t*>(bytes.data()) + at));
+  }
+  return true;
+}
+
+// The count of a pool: the entries less the trailing -1s, at least 1.
+int64_t CountOf(const std::vector<int32_t>& entries) {
+  int64_t count = static_cast<int64_t>(entries.size());
+  while (count > 1 && entries[count - 1] == kNoId) --count;
+  return count < 1 ? 1 : count;
+}
+
+bool ReadEntry(File& file, int64_t index, int32_t* value) {
+  uint8_t bytes[kIdEntrySize];
+  if (!file.ReadAt(index * kIdEntrySize, bytes, sizeof bytes)) return false;
+  *value = DecodeInt32(bytes);
+  return true;
+}
+
+bool WriteEntry(File& file, int64_t index, int32_t value) {
+  uint8_t bytes[kIdEntrySize];
+  EncodeInt32(bytes, value);
+  return file.WriteAt(index * kIdEntrySize, bytes, sizeof bytes);
+}
+
+}  // namespace
+
+int IdPool::Open(FileSystem& fs, const std::string& path, Host& host) {
+  fs_ = &fs;
+  path_ = path;
+  count_ = 1;
+  if (!fs.Exists(path)) {
+    OpenResult created =
+        fs.Open(path, Access::kReadWrite, Share::kNone, Disposition::kCreateAlways);
+    if (created.status != OpenStatus::kOk || !WriteEntry(*created.file, 0, 0)) {
+      host.Fatal(kMessageErrorCreatingDatabase);
+    }
+    return 1;
+  }
+  std::vector<int32_t> entries;
+  int64_t size;
+  if (ReadEntries(fs, path, &entries, &size)) count_ = CountOf(entries);
+  return 1;
+}
+
+void IdPool::Close() {
+  fs_ = nullptr;
+  path_.clear();
+  count_ = 0;
+}
+
+int32_t IdPool::NewId() {
+  if (fs_ == nullptr) return kNoId;
+  OpenResult opened =
+      fs_->Open(path_, Access::kReadWrite, Share::kNone, Disposition::kOpenExisting);
+  if (opened.status != OpenStatus::kOk) return kNoId;
+  File& file = *opened.file;
+  int32_t next;
+  if (!ReadEntry(file, 0, &next) || next < 0) return kNoId;
+  if (count_ > 1) {
+    // A released id must be one handed out before; anything else means the
+    // file is damaged, and a damaged pool is left as it is for check to name.
+    const int64_t top = count_ - 1;
+    int32_t id;
+    if (!ReadEntry(file, top, &id) || id < 0 || id >= next) return kNoId;
+    if (!WriteEntry(file, top, kNoId)) return kNoId;
+    count_ = top;
+    return id;
+  }
+  if (next == INT32_MAX || !WriteEntry(file, 0, next + 1)) return kNoId;
+  return next;
+}
+
+void IdPool::ReleaseId(int32_t id) {
+  if (fs_ == nullptr || id < 0) return;
+  OpenResult opened =
+      fs_->Open(path_, Access::kReadWrite, Share::kNone, Disposition::kOpenExisting);
+  if (opened.status != OpenStatus::kOk) return;
+  if (WriteEntry(*opened.file, count_, id)) ++count_;
+}
+
+std::vector<std::string> CheckIdPool(FileSystem& fs, const std::string& path) {
+  std::vector<std::string> problems;
+  std::vector<int32_t> entries;
+  int64_t size = 0;
+  if (!ReadEntries(fs, path, &entries, &size)) return {Format("%s cannot be read", path.c_str())};
+  if (size % kIdEntrySize != 0) {
+    problems.push_back(
+        Format("%s: its size %" PRId64 " is not a multiple of 4", path.c_str(), size));
+  }
+  if (entries.empty()) {
+    problems.push_back(Format("%s holds no next id", path.c_str()));
+    return problems;
+  }
+  const int32_t next = entries[0];
+  if (next < 0) problems.push_back(Format("%s: the next id is %d", path.c_str(), next));
+  std::unordered_set<int32_t> released;
+  const int64_t count = CountOf(entries);
+  for (int64_t i = 1; i < count; ++i) {
+    const int32_t id = entries[i];
+    if (id == kNoId) {
+      problems.push_back(
+          Format("%s: entry %" PRId64 " inside the stack is empty", path.c_str(), i));
+    } else if (id < 0 || (next >= 0 && id >= next)) {
+      problems.push_back(
+          Format("%s: entry %" PRId64 " holds id %d, never handed out", path.c_str(), i, id));
+    } else if (!released.insert(id).second) {
+      problems.push_back(
+          Format("%s: id %d is released twice (entry %" PRId64 ")", path.c_str(), id, i));
+    }
+  }
+  return problems;
+}
+
+}  // namespace tarvok

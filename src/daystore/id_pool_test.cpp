@@ -1,0 +1,128 @@
+#include "daystore/id_pool.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/coding.h"
+#include "testing/scripted_host.h"
+#include "testing/temp_dir.h"
+
+namespace tarvok {
+namespace {
+
+class IdPoolTest : public ::testing::Test {
+ protected:
+  std::vector<int32_t> Entries() {
+    std::string bytes;
+    EXPECT_TRUE(ReadWholeFile(LocalFileSystem(), path_, &bytes));
+    std::vector<int32_t> entries;
+    for (size_t at = 0; at + 4 <= bytes.size(); at += 4) {
+      entries.push_back(DecodeInt32(reinterpret_cast<const uint8_t*>(bytes.data()) + at));
+    }
+    return entries;
+  }
+
+  void WriteEntries(const std::vector<int32_t>& entries, size_t extra_bytes = 0) {
+    std::string bytes(entries.size() * 4 + extra_bytes, '\0');
+    for (size_t i = 0; i < entries.size(); ++i) {
+      EncodeInt32(reinterpret_cast<uint8_t*>(bytes.data()) + 4 * i, entries[i]);
+    }
+    auto opened =
+        LocalFileSystem().Open(path_, Access::kReadWrite, Share::kNone, Disposition::kCreateAlways);
+    ASSERT_TRUE(opened.file->WriteAt(0, bytes.data(), bytes.size()));
+  }
+
+  TempDir dir_;
+  std::string path_ = dir_.File("unique.fl");
+  ScriptedHost host_;
+  IdPool pool_;
+};
+
+TEST_F(IdPoolTest, FreshPoolReleaseAndTheMinusOneTail) {
+  ASSERT_EQ(pool_.Open(LocalFileSystem(), path_, host_), 1);
+  EXPECT_EQ(Entries(), (std::vector<int32_t>{0}));
+  EXPECT_EQ(pool_.NewId(), 0);
+  EXPECT_EQ(pool_.NewId(), 1);
+  EXPECT_EQ(pool_.NewId(), 2);
+  pool_.ReleaseId(1);
+  EXPECT_EQ(Entries(), (std::vector<int32_t>{3, 1}));
+  pool_.ReleaseId(kNoId);
+  EXPECT_EQ(Entries(), (std::vector<int32_t>{3, 1}));
+  EXPECT_EQ(pool_.NewId(), 1);
+  EXPECT_EQ(Entries(), (std::vector<int32_t>{3, -1}));  // popped in place, never shortened
+
+  // Reopened, the trailing -1 is ignored.
+  IdPool again;
+  ASSERT_EQ(again.Open(LocalFileSystem(), path_, host_), 1);
+  EXPECT_EQ(again.count(), 1);
+  EXPECT_EQ(again.NewId(), 3);
+  again.ReleaseId(2);
+  EXPECT_EQ(Entries(), (std::vector<int32_t>{4, 2}));
+  EXPECT_EQ(CheckIdPool(LocalFileSystem(), path_), std::vector<std::string>());
+}
+
+TEST_F(IdPoolTest, StackIsLastInFirstOut) {
+  WriteEntries({10, 4, 7, -1, -1});
+  ASSERT_EQ(pool_.Open(LocalFileSystem(), path_, host_), 1);
+  EXPECT_EQ(pool_.count(), 3);
+  EXPECT_EQ(pool_.NewId(), 7);
+  EXPECT_EQ(pool_.NewId(), 4);
+  EXPECT_EQ(pool_.NewId(), 10);
+  EXPECT_EQ(Entries(), (std::vector<int32_t>{11, -1, -1, -1, -1}));
+}
+
+TEST_F(IdPoolTest, UnavailablePool) {
+  ASSERT_EQ(pool_.Open(LocalFileSystem(), path_, host_), 1);
+  {
+    // Held by someone else: no id, and a release changes nothing.
+    auto held =
+        LocalFileSystem().Open(path_, Access::kRead, Share::kNone, Disposition::kOpenExisting);
+    ASSERT_EQ(held.status, OpenStatus::kOk);
+    EXPECT_EQ(pool_.NewId(), kNoId);
+    pool_.ReleaseId(5);
+    EXPECT_EQ(pool_.count(), 1);
+  }
+  EXPECT_EQ(pool_.NewId(), 0);
+  ASSERT_TRUE(LocalFileSystem().Remove(path_));
+  EXPECT_EQ(pool_.NewId(), kNoId);
+
+  IdPool nowhere;
+  try {
+    nowhere.Open(LocalFileSystem(), dir_.File("missing/unique.fl"), host_);
+    FAIL() << "no fatal error";
+  } catch (const FatalErrorRaised& e) {
+    EXPECT_EQ(e.id(), 1110);
+  }
+}
+
+TEST_F(IdPoolTest, DamagedPoolHandsOutNothingAndStaysAsItIs) {
+  const std::vector<std::vector<int32_t>> damaged = {
+      {3, 5},   // released id never handed out
+      {3, -7},  // negative released id
+      {-4},     // negative next id
+      {-4, 1},
+  };
+  for (const std::vector<int32_t>& entries : damaged) {
+    WriteEntries(entries);
+    IdPool pool;
+    ASSERT_EQ(pool.Open(LocalFileSystem(), path_, host_), 1);
+    EXPECT_EQ(pool.NewId(), kNoId) << ::testing::PrintToString(entries);
+    EXPECT_EQ(Entries(), entries);
+    EXPECT_FALSE(CheckIdPool(LocalFileSystem(), path_).empty());
+  }
+}
+
+TEST_F(IdPoolTest, CheckerReportsDamage) {
+  WriteEntries({3, -1, 5, 1, 1}, 2);
+  std::vector<std::string> problems = CheckIdPool(LocalFileSystem(), path_);
+  ASSERT_EQ(problems.size(), 4u) << ::testing::PrintToString(problems);
+  EXPECT_NE(problems[0].find("not a multiple of 4"), std::string::npos);
+  EXPECT_NE(problems[1].find("entry 1 inside the stack is empty"), std::string::npos);
+  EXPECT_NE(problems[2].find("entry 2 holds id 5, never handed out"), std::string::npos);
+  EXPECT_NE(problems[3].find("id 1 is released twice"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tarvok

@@ -1,0 +1,122 @@
+// Test helpers of the calendar: a scripted clash dialog and a fixture with the
+// stores of one workspace in a temporary directory.
+#ifndef TARVOK_TESTING_CALENDAR_TESTING_H_
+#define TARVOK_TESTING_CALENDAR_TESTING_H_
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "calendar/appointment_store.h"
+#include "calendar/calendar_options.h"
+#include "calendar/calendar_service.h"
+#include "calendar/conflict_chooser.h"
+#include "platform/clock.h"
+#include "daystore/chain_list.h"
+#include "daystore/day_directory.h"
+#include "daystore/id_pool.h"
+#include "dates/today.h"
+#include "testing/file_bytes.h"
+#include "testing/scripted_host.h"
+#include "testing/temp_dir.h"
+#include "users/option_file.h"
+
+namespace tarvok {
+
+// Answers the clash dialog from a script (Cancel when the script is empty)
+// and records each question.
+class ScriptedChooser : public ConflictChooser {
+ public:
+  struct Question {
+    bool skip_allowed;
+    Date date;
+    TimeOfDay wanted;
+    std::vector<TimeEntry> free_times;
+  };
+
+  void AnswerCancel() { answers_.push_back({kConflictCancel, {}}); }
+  void AnswerSkip() { answers_.push_back({kConflictSkip, {}}); }
+  void AnswerTime(int hour24, int minute) {
+    answers_.push_back({kConflictChosen, From24Hour(hour24, minute)});
+  }
+
+  ConflictAnswer AskConflict(bool skip_allowed, const Date& date, const TimeOfDay& wanted,
+                             const std::vector<TimeEntry>& free_times) override {
+    questions_.push_back({skip_allowed, date, wanted, free_times});
+    if (answers_.empty()) return {};
+    ConflictAnswer answer = answers_.front();
+    answers_.pop_front();
+    return answer;
+  }
+
+  const std::vector<Question>& questions() const { return questions_; }
+
+ private:
+  std::deque<ConflictAnswer> answers_;
+  std::vector<Question> questions_;
+};
+
+// The stores of a fresh workspace; today is 3 June 1996 at 10:00.
+class CalendarFixture : public ::testing::Test {
+ protected:
+  CalendarFixture()
+      : clock_(LocalDateTime{1996, 6, 3, 10, 0, 0}),
+        today_(clock_),
+        store_(directory_, list_),
+        options_(LocalFileSystem(), dir_.File("toremin.op")),
+        service_(store_, ids_, options_, today_, host_, chooser_) {
+    EXPECT_EQ(directory_.Open(LocalFileSystem(), dir_.File("organiz.fl"), host_), 1);
+    list_.Setup(*directory_.file());
+    ids_.Open(LocalFileSystem(), dir_.File("unique.fl"), host_);
+    EnsureOptionFile(LocalFileSystem(), dir_.File("toremin.op"), kCalendarOptions);
+  }
+  ~CalendarFixture() override {
+    list_.Close();
+    directory_.Close();
+  }
+
+  static AppointmentDraft Draft(int hour24, int minute, const std::string& text) {
+    AppointmentDraft draft;
+    draft.start = draft.end = From24Hour(hour24, minute);
+    draft.text = text;
+    return draft;
+  }
+
+  // The day's appointments as "HH:MM text" lines.
+  std::vector<std::string> Day(const Date& date) {
+    std::vector<std::string> out;
+    for (const StoredAppointment& a : store_.ReadDay(date)) {
+      char buffer[16];
+      std::snprintf(buffer, sizeof buffer, "%02d:%02d ", To24Hour(a.record.start),
+                    a.record.start.minute);
+      out.push_back(buffer + a.text);
+    }
+    return out;
+  }
+
+  StoredAppointment At(const Date& date, int hour24, int minute) {
+    auto found = store_.FindAt(date, From24Hour(hour24, minute));
+    EXPECT_TRUE(found.has_value());
+    return found.value_or(StoredAppointment{});
+  }
+
+  std::string FileBytes(const std::string& name) { return tarvok::FileBytes(dir_.File(name)); }
+
+  TempDir dir_;
+  ScriptedHost host_;
+  FixedClock clock_;
+  Today today_;
+  DayDirectory directory_;
+  ChainList list_{kAppointmentKind};
+  IdPool ids_;
+  AppointmentStore store_;
+  CalendarOptions options_;
+  ScriptedChooser chooser_;
+  CalendarService service_;
+};
+
+}  // namespace tarvok
+
+#endif  // TARVOK_TESTING_CALENDAR_TESTING_H_

@@ -1,0 +1,12 @@
+#include "users/sample_user.h"
+
+#include "common/string_table.h"
+
+namespace tarvok {
+
+bool FixTodayForSampleUser(const std::string& user_name, Today& today) {
+  if (user_name != String(kStrSampleUserName)) return false;
+  return today.SetFixed(kSampleUserToday) == 1;
+}
+
+}  // namespace tarvok

@@ -1,0 +1,178 @@
+#include "users/user_settings.h"
+
+#include "common/format.h"
+#include "common/string_table.h"
+
+namespace tarvok {
+namespace {
+
+// Integer keys are read with this marker of an absent key.
+constexpr int kAbsent = 10000;
+
+constexpr int kStrUserProgram1Name = 2052;  // "Paint Brush       "
+constexpr int kStrUserProgram2Name = 2053;  // "Word Pad          "
+
+}  // namespace
+
+void UserSettings::CreateOrLoad() {
+  if (!file_.Readable()) {
+    file_.WriteAll("Coord", {{"x", "-1"}, {"y", "-1"}, {"x1", "-1"}, {"y1", "-1"}});
+    file_.WriteAll("Program", {{"calc", "calc.exe"},
+                               {"edit", "notepad.exe"},
+                               {"sys", "dosprmpt.pif"},
+                               {"game", "sol.exe"},
+                               {"access1", ""},
+                               {"access2", ""},
+                               {"access3", ""}});
+    file_.WriteAll("Animate", {{"animate", "1"}, {"speed", "3"}});
+    file_.WriteAll("Sound", {{"sound", "1"}});
+    file_.WriteAll("User_Program", {{"1", "pbrush.exe"},
+                                    {"1_name", std::string(String(kStrUserProgram1Name))},
+                                    {"2", "write.exe"},
+                                    {"2_name", std::string(String(kStrUserProgram2Name))}});
+    file_.WriteAll("EmptySize", {{"EmptySize", "200"}});
+    file_.WriteAll("mail", {{"message", "1"}, {"num_message", "0"}, {"last_message", "0"}});
+  }
+  animate_ = speed_ = sound_ = -1;
+  AnimationOn();
+  AnimationSpeed();
+  SoundOn();
+}
+
+bool UserSettings::AnimationOn() {
+  if (animate_ == -1) animate_ = file_.GetInt("Animate", "animate", 1);
+  return animate_ != 0;
+}
+
+void UserSettings::SetAnimation(bool on) {
+  animate_ = on ? 1 : 0;
+  file_.Write("Animate", "animate", on ? "1" : "0");
+}
+
+int UserSettings::AnimationSpeed() {
+  if (speed_ == -1) {
+    speed_ = file_.GetInt("Animate", "speed", kAbsent);
+    if (speed_ == kAbsent) {
+      speed_ = kDefaultAnimationSpeed;
+      file_.Write("Animate", "speed", Format("%d", speed_));
+    }
+  }
+  return speed_;
+}
+
+void UserSettings::SetAnimationSpeed(int speed) {
+  speed_ = speed;
+  file_.Write("Animate", "speed", Format("%d", speed));
+}
+
+bool UserSettings::SoundOn() {
+  if (sound_ == -1) sound_ = file_.GetInt("Sound", "sound", 1);
+  return sound_ != 0;
+}
+
+void UserSettings::SetSound(bool on) {
+  sound_ = on ? 1 : 0;
+  file_.Write("Sound", "sound", on ? "1" : "0");
+}
+
+int64_t UserSettings::CompactThreshold() const {
+  int kilobytes = file_.GetInt("EmptySize", "EmptySize", 200);
+  if (kilobytes < 0) return -1;
+  return static_cast<int64_t>(kilobytes) * 1024;
+}
+
+int UserSettings::CompactChoice() const {
+  switch (file_.GetInt("EmptySize", "EmptySize", 200)) {
+    case 100:
+      return kCompactVeryOften;
+    case 200:
+      return kCompactOften;
+    case 500:
+      return kCompactNormal;
+    case 1000:
+      return kCompactRarely;
+    default:
+      return kCompactNever;
+  }
+}
+
+void UserSettings::SetCompactChoice(int choice) {
+  const char* value = "-1";
+  switch (choice) {
+    case kCompactVeryOften:
+      value = "100";
+      break;
+    case kCompactOften:
+      value = "200";
+      break;
+    case kCompactNormal:
+      value = "500";
+      break;
+    case kCompactRarely:
+      value = "1000";
+      break;
+    default:
+      break;
+  }
+  file_.Write("EmptySize", "EmptySize", value);
+}
+
+int UserSettings::ReadFramePlacement(FramePlacement* placement) const {
+  int zoomed = file_.GetInt("Coord", "zoomed", kAbsent);
+  if (zoomed == kAbsent) return -1;
+  if (zoomed == 1) return 1;
+  int left = file_.GetInt("Coord", "x", kAbsent);
+  int top = file_.GetInt("Coord", "y", kAbsent);
+  int right = file_.GetInt("Coord", "x1", kAbsent);
+  int bottom = file_.GetInt("Coord", "y1", kAbsent);
+  if (left == kAbsent || top == kAbsent || right == kAbsent || bottom == kAbsent) return -1;
+  placement->state = FramePlacement::State::kNormal;
+  placement->left = left;
+  placement->top = top;
+  placement->right = right;
+  placement->bottom = bottom;
+  return 0;
+}
+
+void UserSettings::SaveFramePlacement(const FramePlacement& placement) const {
+  switch (placement.state) {
+    case FramePlacement::State::kMinimised:
+      return;
+    case FramePlacement::State::kMaximised:
+      file_.Write("Coord", "zoomed", "1");
+      return;
+    case FramePlacement::State::kNormal:
+      file_.WriteAll("Coord", {{"zoomed", "0"},
+                               {"x", Format("%d", placement.left)},
+                               {"y", Format("%d", placement.top)},
+                               {"x1", Format("%d", placement.right)},
+                               {"y1", Format("%d", placement.bottom)}});
+      return;
+  }
+}
+
+void UserSettings::SaveChildZoom(bool maximised) const {
+  file_.Write("Coord", "zoomedchld", maximised ? "1" : "0");
+}
+
+bool UserSettings::HelpMenuAutoShow() const { return file_.GetInt("Tip", "State", 1) == 1; }
+
+void UserSettings::SetHelpMenuAutoShow(bool on) const {
+  file_.Write("Tip", "State", on ? "1" : "0");
+}
+
+int UserSettings::ReadUndoCapacity() const {
+  int capacity = file_.GetInt("Undo", "nm", kAbsent);
+  if (capacity == kAbsent) {
+    file_.Write("Undo", "nm", Format("%d", kDefaultUndoCapacity));
+    return kDefaultUndoCapacity;
+  }
+  if (capacity < 1 || capacity > kMaxUndoCapacity) return kDefaultUndoCapacity;
+  return capacity;
+}
+
+void UserSettings::WriteUndoCapacity(int capacity) const {
+  file_.Write("Undo", "nm", Format("%d", capacity));
+}
+
+}  // namespace tarvok
