@@ -8,6 +8,7 @@
 #include <QIcon>
 #include <QSessionManager>
 
+#include "common/string_ids.h"
 #include "app/registered_modules.h"
 #include "platform/clock.h"
 #include "platform/file.h"
@@ -43,7 +44,7 @@ int main(int argc, char** argv) {
   // The desktop session does not end while the organizer runs.
   QObject::connect(&app, &QGuiApplication::commitDataRequest, [&host](QSessionManager& manager) {
     if (!manager.allowsInteraction()) return;
-    host.Inform(tarvok::kMsgSessionEnd);
+    host.Inform(tarvok::kStrCloseBeforeSessionEnd);
     manager.release();
     manager.cancel();
   });

@@ -1,7 +1,7 @@
 #include "users/current_user.h"
 
 #include "platform/file.h"
-#include "users/user_messages.h"
+#include "common/string_ids.h"
 #include "users/user_registry.h"
 
 namespace tarvok {
@@ -18,7 +18,7 @@ CurrentUser MakeCurrentUser(const std::string& program_directory, const std::str
 std::string ProgramDirectory(const std::string& root, FileSystem& fs, Host& host) {
   std::string directory = root;
   while (directory.size() > 1 && directory.back() == '/') directory.pop_back();
-  if (directory.empty() || !fs.IsDirectory(directory)) host.Fatal(kFatalProgramDirectory);
+  if (directory.empty() || !fs.IsDirectory(directory)) host.Fatal(kStrRootDirectoryFailed);
   return directory;
 }
 

@@ -1,3 +1,4 @@
+#include "common/string_ids.h"
 #include "users/general_options.h"
 
 #include "common/format.h"
@@ -38,7 +39,7 @@ bool ApplyGeneralOptions(UserSettings& settings, Host& host, const GeneralOption
   settings.SetAnimation(options.animation);
   long long speed = 0;
   if (!ParseSpeed(options.speed_text, &speed) || speed < 1 || speed > 10) {
-    host.Inform(kMsgAnimationSpeedRange);
+    host.Inform(kStrAnimationSpeedRange);
     return false;
   }
   settings.SetAnimationSpeed(static_cast<int>(speed));

@@ -24,7 +24,6 @@ struct GeneralOptions {
   std::string speed_text;  // edit 15
 };
 
-inline constexpr int kMsgAnimationSpeedRange = 1049;
 
 // The values the dialog opens with.
 GeneralOptions LoadGeneralOptions(UserSettings& settings);

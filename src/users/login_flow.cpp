@@ -3,7 +3,7 @@
 #include "common/format.h"
 #include "common/string_table.h"
 #include "users/password_file.h"
-#include "users/user_messages.h"
+#include "common/string_ids.h"
 #include "users/user_registry.h"
 #include "users/workspace_files.h"
 
@@ -16,10 +16,10 @@ std::string PrepareRegistry(const std::string& root, FileSystem& fs, Host& host)
   std::string program_directory = ProgramDirectory(root, fs, host);
   UserRegistry registry(program_directory);
   if (!registry.Readable()) {
-    if (!registry.CreateIfMissing()) host.Fatal(kFatalWriteRegistry);
+    if (!registry.CreateIfMissing()) host.Fatal(kStrPasswordWriteFailed);
     if (fs.IsDirectory(JoinPath(program_directory, kSampleUserName)) &&
         !registry.RegisterSampleUser())
-      host.Fatal(kFatalWriteRegistry);
+      host.Fatal(kStrPasswordWriteFailed);
   }
   return program_directory;
 }
@@ -36,12 +36,12 @@ LoginFlow::Decision LoginFlow::Begin() {
 }
 
 std::string LoginFlow::PasswordCaption() const {
-  return Format(std::string(String(kStrPasswordCaption)).c_str(), user_.name.c_str());
+  return Format(std::string(String(kStrUserCaption)).c_str(), user_.name.c_str());
 }
 
 bool LoginFlow::SubmitPassword(std::string_view text) {
   if (CheckPassword(fs_, host_, user_.directory, text)) return true;
-  host_.Inform(kMsgIncorrectPassword);
+  host_.Inform(kStrIncorrectPassword);
   return false;
 }
 

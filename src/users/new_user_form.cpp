@@ -1,7 +1,7 @@
 #include "users/new_user_form.h"
 
 #include "users/password_file.h"
-#include "users/user_messages.h"
+#include "common/string_ids.h"
 #include "users/user_name.h"
 #include "users/user_registry.h"
 
@@ -18,19 +18,19 @@ NewUserForm::Outcome NewUserForm::Refuse(int message, int focus) {
 NewUserForm::Outcome NewUserForm::Submit(std::string_view typed_name, std::string_view password,
                                          std::string_view confirmation) {
   std::string name = NormalizeUserName(typed_name);
-  if (name.empty()) return Refuse(kMsgNameEmpty, kNameEdit);
+  if (name.empty()) return Refuse(kStrNameEmpty, kNameEdit);
 
   UserRegistry registry(program_directory_);
   std::optional<int> number = registry.NumberForNewUser(name);
-  if (!number) return Refuse(kMsgNameTaken, kNameEdit);
+  if (!number) return Refuse(kStrUserExists, kNameEdit);
 
   std::string typed = PasswordAsTyped(password);
   if (typed != PasswordAsTyped(confirmation))
-    return Refuse(kMsgConfirmationDiffers, kConfirmationEdit);
+    return Refuse(kStrConfirmationIncorrect, kConfirmationEdit);
 
   CurrentUser user = MakeCurrentUser(program_directory_, name);
   if (!IsUsableUserName(name) || !fs_.MakeDirectory(user.directory))
-    return Refuse(kMsgCannotCreateDirectory, kNameEdit);
+    return Refuse(kStrCannotCreateDirectory, kNameEdit);
 
   if (!typed.empty()) {
     SetPassword(fs_, host_, user.directory, typed);
@@ -39,7 +39,7 @@ NewUserForm::Outcome NewUserForm::Submit(std::string_view typed_name, std::strin
     // typed the user has none.
     RemovePassword(fs_, host_, user.directory);
   }
-  if (!registry.AddUser(*number, name)) host_.Fatal(kFatalWriteRegistry);
+  if (!registry.AddUser(*number, name)) host_.Fatal(kStrPasswordWriteFailed);
   user_ = user;
   return {true, 0, 0};
 }

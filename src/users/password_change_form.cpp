@@ -2,7 +2,7 @@
 
 #include "common/string_table.h"
 #include "users/password_file.h"
-#include "users/user_messages.h"
+#include "common/string_ids.h"
 
 namespace tarvok {
 
@@ -24,10 +24,10 @@ DialogOutcome PasswordChangeForm::Refuse(int message) {
 DialogOutcome PasswordChangeForm::Ok(std::string_view old_password, std::string_view new_password,
                                      std::string_view confirmation) {
   if (has_old_password_ && !CheckPassword(fs_, host_, user_directory_, old_password))
-    return Refuse(kMsgOldPasswordWrong);
+    return Refuse(kStrOldPasswordIncorrect);
   std::string typed = PasswordAsTyped(new_password);
-  if (typed != PasswordAsTyped(confirmation)) return Refuse(kMsgNewPasswordDiffers);
-  if (typed.empty()) return Refuse(kMsgPasswordEmpty);
+  if (typed != PasswordAsTyped(confirmation)) return Refuse(kStrNewPasswordIncorrect);
+  if (typed.empty()) return Refuse(kStrPasswordEmpty);
   SetPassword(fs_, host_, user_directory_, typed);
   has_old_password_ = true;
   return {true, 0};
@@ -36,8 +36,8 @@ DialogOutcome PasswordChangeForm::Ok(std::string_view old_password, std::string_
 DialogOutcome PasswordChangeForm::DeletePassword(std::string_view old_password) {
   if (!has_old_password_) return {};
   if (!CheckPassword(fs_, host_, user_directory_, old_password))
-    return Refuse(kMsgOldPasswordWrong);
-  if (!host_.Ask(kAskDeletePassword)) return {};
+    return Refuse(kStrOldPasswordIncorrect);
+  if (!host_.Ask(kStrDeletePassword)) return {};
   RemovePassword(fs_, host_, user_directory_);
   has_old_password_ = false;
   return {true, 0};

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "common/coding.h"
-#include "users/user_messages.h"
+#include "common/string_ids.h"
 
 namespace tarvok {
 namespace {
@@ -28,11 +28,11 @@ bool CheckPassword(FileSystem& fs, Host& host, const std::string& user_directory
                    std::string_view text) {
   OpenResult opened = fs.Open(PasswordPath(user_directory), Access::kRead, Share::kReadWrite,
                               Disposition::kOpenExisting);
-  if (opened.status != OpenStatus::kOk) host.Fatal(kFatalCheckPassword);
+  if (opened.status != OpenStatus::kOk) host.Fatal(kStrPasswordReadFailed);
   uint8_t stored[kPasswordFileSize] = {};
   // A short file is compared with what it holds, so that damage never locks
   // the user out of their data for good.
-  if (opened.file->ReadUpTo(0, stored, sizeof stored) < 0) host.Fatal(kFatalCheckPassword);
+  if (opened.file->ReadUpTo(0, stored, sizeof stored) < 0) host.Fatal(kStrPasswordReadFailed);
   std::string stored_text = DecodeText(stored, sizeof stored);
   std::string typed = PasswordAsTyped(text);
   return !typed.empty() && stored_text == typed;
@@ -42,17 +42,17 @@ void SetPassword(FileSystem& fs, Host& host, const std::string& user_directory,
                  std::string_view text) {
   std::string path = PasswordPath(user_directory);
   OpenResult opened = fs.Open(path, Access::kReadWrite, Share::kNone, Disposition::kOpenOrCreate);
-  if (opened.status != OpenStatus::kOk) host.Fatal(kFatalWritePassword);
+  if (opened.status != OpenStatus::kOk) host.Fatal(kStrPasswordWriteFailed);
   // Owner only, before the text is in it.
   ::chmod(path.c_str(), S_IRUSR | S_IWUSR);
   uint8_t bytes[kPasswordFileSize];
   EncodeText(bytes, sizeof bytes, PasswordAsTyped(text));
   if (!opened.file->WriteAt(0, bytes, sizeof bytes) || !opened.file->Truncate(sizeof bytes))
-    host.Fatal(kFatalWritePassword);
+    host.Fatal(kStrPasswordWriteFailed);
 }
 
 void RemovePassword(FileSystem& fs, Host& host, const std::string& user_directory) {
-  if (!fs.Remove(PasswordPath(user_directory))) host.Fatal(kFatalRemovePassword);
+  if (!fs.Remove(PasswordPath(user_directory))) host.Fatal(kStrPasswordRemoveFailed);
 }
 
 }  // namespace tarvok

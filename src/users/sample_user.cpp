@@ -1,3 +1,4 @@
+#include "common/string_ids.h"
 #include "users/sample_user.h"
 
 #include "common/string_table.h"
@@ -5,7 +6,7 @@
 namespace tarvok {
 
 bool FixTodayForSampleUser(const std::string& user_name, Today& today) {
-  if (user_name != String(kStrSampleUserName)) return false;
+  if (user_name != String(kStrSampleUser)) return false;
   return today.SetFixed(kSampleUserToday) == 1;
 }
 

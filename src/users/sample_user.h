@@ -8,8 +8,6 @@
 
 namespace tarvok {
 
-inline constexpr int kStrSampleUserName = 2217;   // "Example"
-inline constexpr int kMsgSampleUserToday = 2218;  // shown after the start
 
 // When `user_name` is the sample user's name, fixes today to 3 June 1996 for
 // the rest of the run and returns true.

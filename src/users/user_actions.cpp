@@ -4,7 +4,7 @@
 #include "common/string_table.h"
 #include "users/current_user.h"
 #include "users/password_file.h"
-#include "users/user_messages.h"
+#include "common/string_ids.h"
 #include "users/user_registry.h"
 #include "users/workspace_files.h"
 
@@ -19,8 +19,8 @@ DialogOutcome AskUserPassword(FileSystem& fs, Host& host, const std::string& use
   std::optional<std::string> typed = ask ? ask() : std::nullopt;
   if (!typed) return {};
   if (!CheckPassword(fs, host, user_directory, *typed)) {
-    host.Inform(kMsgIncorrectPassword);
-    return {false, kMsgIncorrectPassword};
+    host.Inform(kStrIncorrectPassword);
+    return {false, kStrIncorrectPassword};
   }
   return {true, 0};
 }
@@ -30,15 +30,15 @@ DialogOutcome AskUserPassword(FileSystem& fs, Host& host, const std::string& use
 DialogOutcome CheckUserStart(FileSystem& fs, Host& host, const std::string& user_directory,
                              const PasswordPrompt& ask) {
   if (IsDatabaseInUse(fs, user_directory)) {
-    host.Inform(kMsgDatabaseInUse);
-    return {false, kMsgDatabaseInUse};
+    host.Inform(kStrDatabaseInUse);
+    return {false, kStrDatabaseInUse};
   }
   return AskUserPassword(fs, host, user_directory, ask);
 }
 
 bool RoomForNewUser(const std::string& program_directory, Host& host) {
   if (UserRegistry(program_directory).CountUsers() < kMaxUsers) return true;
-  host.Inform(kMsgMaximumUsers, Format(std::string(String(kMsgMaximumUsers)).c_str(), kMaxUsers));
+  host.Inform(kStrMaxUsers, Format(std::string(String(kStrMaxUsers)).c_str(), kMaxUsers));
   return false;
 }
 
@@ -46,12 +46,12 @@ DialogOutcome DeleteUser(FileSystem& fs, Host& host, const std::string& program_
                          const std::string& name, const PasswordPrompt& ask) {
   const std::string directory = MakeCurrentUser(program_directory, name).directory;
   if (IsDatabaseInUse(fs, directory)) {
-    host.Inform(kMsgDatabaseInUseNoDelete);
-    return {false, kMsgDatabaseInUseNoDelete};
+    host.Inform(kStrDatabaseInUseNoDelete);
+    return {false, kStrDatabaseInUseNoDelete};
   }
   DialogOutcome password = AskUserPassword(fs, host, directory, ask);
   if (!password.done) return password;
-  if (!host.Ask(kAskDeleteUser)) return {};
+  if (!host.Ask(kStrDeleteUser)) return {};
   UserRegistry(program_directory).RemoveUser(name);
   if (HasPassword(fs, directory)) RemovePassword(fs, host, directory);
   DeleteWorkspace(fs, directory);

@@ -4,7 +4,7 @@
 #include "platform/file.h"
 #include "users/user_settings.h"
 #include "users/user_actions.h"
-#include "users/user_messages.h"
+#include "common/string_ids.h"
 #include "users/user_registry.h"
 
 namespace tarvok {
@@ -23,7 +23,7 @@ UsersDialogModel::UsersDialogModel(std::string program_directory, FileSystem& fs
 bool UsersDialogModel::Open(bool reminder_autostarts) {
   UserRegistry registry(program_directory_);
   if (!registry.Readable()) {
-    host_.Inform(kMsgRegistryMissing);
+    host_.Inform(kStrIniMissing);
     return false;
   }
   Fill();
@@ -90,7 +90,7 @@ void UsersDialogModel::StartBackground() {
 void UsersDialogModel::OpenGettingStartedHelp(int topic) {
   switch (topic) {
     case kHelpNewUser:
-      host_.OpenHelp("getstart.hlp", std::string(String(kStrHelpKeyGetStarted)));
+      host_.OpenHelp("getstart.hlp", std::string(String(kStrHelpGetStarted)));
       break;
     case kHelpBackground:
       host_.OpenHelp("Back.hlp", "Background");

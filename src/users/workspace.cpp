@@ -4,7 +4,7 @@
 #include "keyed/keyed_file_set.h"
 #include "daystore/record_kind.h"
 #include "users/option_file.h"
-#include "users/user_messages.h"
+#include "common/string_ids.h"
 #include "users/user_registry.h"
 
 namespace tarvok {
@@ -59,7 +59,7 @@ void Workspace::Open() {
   id_pool_.Open(fs_, Path(WorkspaceFile::kUniqueFl), host_);
 
   // 7. The links.
-  if (OpenLinkKeyedFile(link_file_, user_.directory) != 0) host_.Fatal(kFatalOpenDatabase);
+  if (OpenLinkKeyedFile(link_file_, user_.directory) != 0) host_.Fatal(kStrOpenDatabaseFailed);
 
   // 8. The option files.
   OpenOptionFiles();
@@ -69,7 +69,7 @@ void Workspace::Open() {
   address_types_.Load(Path(WorkspaceFile::kAdressOp));
 
   // 10. The address book.
-  if (OpenAddressKeyedFile(address_file_, user_.directory) != 0) host_.Fatal(kFatalOpenDatabase);
+  if (OpenAddressKeyedFile(address_file_, user_.directory) != 0) host_.Fatal(kStrOpenDatabaseFailed);
 
   // 11. The note texts; the notes folders and notes.tem join here.
   note_texts_.Setup(store);

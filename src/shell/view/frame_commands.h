@@ -61,10 +61,6 @@ inline constexpr int kHelpTimerMs = 1000;
 
 // Texts and messages of the frame.
 inline constexpr char kFrameCaptionFormat[] = "%s - %s";
-inline constexpr int kMsgCannotStartProgram =
-    1024;  // "There is an error in starting\n%s\nprogram."
-inline constexpr int kMsgSessionEnd = 1088;
-inline constexpr int kMsgTimerFailed = 1103;
 
 // The command line that starts without the splash.
 inline constexpr char kNoSplashArgument[] = "0";

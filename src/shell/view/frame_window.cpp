@@ -483,8 +483,8 @@ void FrameWindow::OtherUsers() {
   const std::string program = QCoreApplication::applicationFilePath().toStdString();
   if (!services_.host.StartProgram(program, {kNoSplashArgument})) {
     services_.host.Inform(
-        kMsgCannotStartProgram,
-        Format(std::string(String(kMsgCannotStartProgram)).c_str(), program.c_str()));
+        kStrCannotStartProgram,
+        Format(std::string(String(kStrCannotStartProgram)).c_str(), program.c_str()));
     return;
   }
   CloseSoon();

@@ -84,7 +84,7 @@ bool Organizer::Start(const std::string& root, bool with_splash) {
   ShowFrame();
 
   while (!frame_->StartMainTick()) {
-    if (!services_.host.Ask(kMsgTimerFailed)) break;
+    if (!services_.host.Ask(kStrTimerFailed)) break;
   }
 
   frame_->SendCommand(kViewCalendar);
@@ -94,8 +94,8 @@ bool Organizer::Start(const std::string& root, bool with_splash) {
     Date date;
     today_.GetFixed(&date);
     const std::string when = LongDateText(national_.date_order, date);
-    services_.host.Inform(kMsgSampleUserToday,
-                          Format(std::string(String(kMsgSampleUserToday)).c_str(), when.c_str()));
+    services_.host.Inform(kStrSampleDateNotice,
+                          Format(std::string(String(kStrSampleDateNotice)).c_str(), when.c_str()));
     frame_->SendCommand(kViewCalendar);
   }
   return true;

@@ -8,7 +8,7 @@
 #include "common/view/control_id.h"
 #include "common/view/dialog_parts.h"
 #include "users/password_file.h"
-#include "users/user_messages.h"
+#include "common/string_ids.h"
 
 namespace tarvok {
 
@@ -60,7 +60,7 @@ void PasswordChangeDialog::Ok() {
     accept();
     return;
   }
-  QLineEdit* focus = outcome.message == kMsgOldPasswordWrong ? old_ : new_;
+  QLineEdit* focus = outcome.message == kStrOldPasswordIncorrect ? old_ : new_;
   focus->setFocus();
   focus->selectAll();
 }
