@@ -10,18 +10,19 @@
 #include <string>
 #include <vector>
 
+#include "calendar/appointment_kind.h"
 #include "calendar/appointment_store.h"
 #include "calendar/calendar_export.h"
 #include "calendar/calendar_options.h"
 #include "calendar/calendar_service.h"
-#include "testing/calendar_testing.h"
 #include "calendar/series_expansion.h"
-#include "platform/clock.h"
-#include "platform/file.h"
+#include "dates/today.h"
 #include "daystore/chain_list.h"
 #include "daystore/day_directory.h"
 #include "daystore/id_pool.h"
-#include "dates/today.h"
+#include "platform/clock.h"
+#include "platform/file.h"
+#include "testing/calendar_testing.h"
 #include "testing/scripted_host.h"
 #include "testing/temp_dir.h"
 

@@ -11,9 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/file.h"
+#include "calendar/appointment_kind.h"
 #include "daystore/chain_list.h"
 #include "daystore/day_directory.h"
+#include "platform/file.h"
 #include "testing/temp_dir.h"
 
 namespace tarvok {

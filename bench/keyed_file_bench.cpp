@@ -23,10 +23,11 @@
 #include <string>
 #include <vector>
 
+#include "address/address_layout.h"
 #include "common/coding.h"
-#include "platform/file.h"
 #include "keyed/keyed_file.h"
 #include "keyed/keyed_file_set.h"
+#include "platform/file.h"
 #include "testing/temp_dir.h"
 
 namespace tarvok {

@@ -1,6 +1,6 @@
 #include "app/registered_modules.h"
 
-#include "calendar/view/calendar_module.h"
+#include "calendar/view/calendar_registration.h"
 
 namespace tarvok {
 

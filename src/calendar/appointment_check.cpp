@@ -6,11 +6,12 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "calendar/appointment_kind.h"
 #include "calendar/appointment_record.h"
 #include "common/coding.h"
 #include "common/format.h"
-#include "daystore/chain_list.h"
 #include "dates/date_text.h"
+#include "daystore/chain_list.h"
 #include "daystore/id_pool.h"
 #include "daystore/record_kind.h"
 

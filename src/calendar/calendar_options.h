@@ -21,11 +21,17 @@
 #include <string_view>
 #include <vector>
 
+#include "dates/time_slot.h"
 #include "platform/file.h"
 #include "platform/national_settings.h"
-#include "dates/time_slot.h"
+#include "users/option_file_layout.h"
 
 namespace tarvok {
+
+// toremin.op: 4 option bytes (7, 1, 4, 2), items of 200 bytes from string 200
+// on.
+inline constexpr OptionFileKind kCalendarOptions{"toremin.op", 4, 200, {7, 1, 4, 2}, 200};
+static_assert(kCalendarOptions.header_size <= kMaxOptionHeaderSize);
 
 // A suggestion item is 200 bytes and keeps a terminating zero.
 inline constexpr size_t kMaxSuggestionText = 199;

@@ -49,9 +49,9 @@ class Checker {
     }
   }
 
-  void CheckStrayHeads() {
+  void CheckStrayHeads(const std::vector<const RecordKind*>& kinds) {
     std::unordered_set<int> anchors;
-    for (const RecordKind* kind : kAllRecordKinds) {
+    for (const RecordKind* kind : kinds) {
       if (kind->field != SlotField::kAnchorHead) continue;
       for (int slot : SlotsOf(*kind)) anchors.insert(slot);
     }
@@ -165,13 +165,14 @@ std::vector<std::string> CheckChains(DayDirectory& directory, const RecordKind& 
   return problems;
 }
 
-std::vector<std::string> CheckDayStore(DayDirectory& directory) {
+std::vector<std::string> CheckDayStore(DayDirectory& directory,
+                                       const std::vector<const RecordKind*>& kinds) {
   std::vector<std::string> problems;
   if (directory.file() == nullptr) return {"organiz.fl is not open"};
   Checker checker(directory, &problems);
-  for (const RecordKind* kind : kAllRecordKinds) checker.CheckKind(*kind);
+  for (const RecordKind* kind : kinds) checker.CheckKind(*kind);
   checker.CheckMarkers();
-  checker.CheckStrayHeads();
+  checker.CheckStrayHeads(kinds);
   return problems;
 }
 

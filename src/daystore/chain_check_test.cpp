@@ -6,8 +6,9 @@
 #include <vector>
 
 #include "common/coding.h"
-#include "daystore/chain_list.h"
 #include "dates/time_slot.h"
+#include "daystore/chain_list.h"
+#include "testing/module_layouts.h"
 #include "testing/scripted_host.h"
 #include "testing/temp_dir.h"
 
@@ -87,7 +88,7 @@ class ChainCheckTest : public ::testing::Test {
 };
 
 TEST_F(ChainCheckTest, SoundStoreHasNoProblems) {
-  EXPECT_EQ(CheckDayStore(directory_), std::vector<std::string>());
+  EXPECT_EQ(CheckDayStore(directory_, AllRecordKinds()), std::vector<std::string>());
   EXPECT_EQ(WalkLength(), 3);
 }
 
@@ -147,7 +148,7 @@ TEST_F(ChainCheckTest, OrderSharingMarkersAndStrayHeads) {
   SetHead(kDay, 123456, SlotField::kSpareHead);
   SetHead(365, 999999, SlotField::kTodoDayHead);  // the unused slot of 1994
 
-  std::vector<std::string> problems = CheckDayStore(directory_);
+  std::vector<std::string> problems = CheckDayStore(directory_, AllRecordKinds());
   EXPECT_TRUE(Mentions(problems, "out of order")) << ::testing::PrintToString(problems);
   EXPECT_TRUE(Mentions(problems, "also belongs to appointmentHead of 3.6.1996"));
   EXPECT_TRUE(Mentions(problems, "link project marker 3 holds 7"));

@@ -9,6 +9,7 @@
 #include "common/coding.h"
 #include "daystore/chain_check.h"
 #include "daystore/day_directory.h"
+#include "testing/module_layouts.h"
 #include "testing/scripted_host.h"
 #include "testing/temp_dir.h"
 
@@ -148,7 +149,7 @@ std::string RandomText(std::mt19937& rng) {
 // Randomised operations on three chains of one kind against an in-memory
 // model of each, in both insert modes.
 TEST_F(ChainListTest, ModelOfEveryKindInBothModes) {
-  for (const RecordKind* base : kAllRecordKinds) {
+  for (const RecordKind* base : AllRecordKinds()) {
     for (InsertMode mode : {InsertMode::kRefuseEqual, InsertMode::kKeepEqual}) {
       SCOPED_TRACE(std::string(base->name) +
                    (mode == InsertMode::kKeepEqual ? " keep" : " refuse"));

@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <vector>
 
-#include "keyed/empty_record_list.h"
 #include "daystore/free_extent_table.h"
+#include "keyed/empty_record_list.h"
 
 namespace tarvok {
 namespace {
@@ -14,7 +14,7 @@ constexpr size_t kAddressPieceSize = 20 * kEmptyEntrySize;
 }  // namespace
 
 int64_t WastedSpace(FileSystem& fs, const std::string& free_extent_path,
-                    const std::string& address_empty_list_path) {
+                    const std::string& address_empty_list_path, int64_t address_record_size) {
   OpenResult extents =
       fs.Open(free_extent_path, Access::kRead, Share::kReadWrite, Disposition::kOpenExisting);
   if (extents.status != OpenStatus::kOk) return -1;
@@ -39,7 +39,7 @@ int64_t WastedSpace(FileSystem& fs, const std::string& free_extent_path,
     int64_t got = addresses.file->ReadUpTo(offset, piece, sizeof piece);
     if (got <= 0) break;
     for (size_t at = 0; at + kEmptyEntrySize <= static_cast<size_t>(got); at += kEmptyEntrySize) {
-      if (piece[at + kEmptyEntryFlagOffset] != 0) total += kAddressRecordSize;
+      if (piece[at + kEmptyEntryFlagOffset] != 0) total += address_record_size;
     }
     if (got < static_cast<int64_t>(sizeof piece)) break;
   }

@@ -12,6 +12,9 @@
 namespace tarvok {
 namespace {
 
+// One record of adress.fl: every used entry of adress.emp stands for one.
+constexpr int64_t kAddressRecordSize = 933;
+
 class WastedSpaceTest : public ::testing::Test {
  protected:
   void Write(const std::string& path, const std::string& bytes) {
@@ -72,7 +75,7 @@ TEST_F(WastedSpaceTest, FreeExtentTableFileAndPath) {
 TEST_F(WastedSpaceTest, SumsBothFiles) {
   Write(emp_, std::string(2048, '\0'));
   Write(address_emp_, AddressEntries(std::string("\x01\0\x02\x05", 4)));
-  EXPECT_EQ(WastedSpace(LocalFileSystem(), emp_, address_emp_), 3 * 933);
+  EXPECT_EQ(WastedSpace(LocalFileSystem(), emp_, address_emp_, kAddressRecordSize), 3 * 933);
 
   // Extents in two blocks count; a trailing partial block does not.
   std::string blocks(2 * 2048 + 8, '\0');
@@ -84,12 +87,13 @@ TEST_F(WastedSpaceTest, SumsBothFiles) {
   Write(emp_, blocks);
   // 25 entries: more than one 100-byte piece; the 25th is in use.
   Write(address_emp_, AddressEntries(std::string(24, '\0') + "\x01"));
-  EXPECT_EQ(WastedSpace(LocalFileSystem(), emp_, address_emp_), 123 + 933);
+  EXPECT_EQ(WastedSpace(LocalFileSystem(), emp_, address_emp_, kAddressRecordSize), 123 + 933);
 
   Write(address_emp_, "");
-  EXPECT_EQ(WastedSpace(LocalFileSystem(), emp_, address_emp_), 123);
-  EXPECT_EQ(WastedSpace(LocalFileSystem(), emp_, dir_.File("none.emp")), -1);
-  EXPECT_EQ(WastedSpace(LocalFileSystem(), dir_.File("none.emp"), address_emp_), -1);
+  EXPECT_EQ(WastedSpace(LocalFileSystem(), emp_, address_emp_, kAddressRecordSize), 123);
+  EXPECT_EQ(WastedSpace(LocalFileSystem(), emp_, dir_.File("none.emp"), kAddressRecordSize), -1);
+  EXPECT_EQ(WastedSpace(LocalFileSystem(), dir_.File("none.emp"), address_emp_, kAddressRecordSize),
+            -1);
 }
 
 }  // namespace

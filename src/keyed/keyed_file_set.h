@@ -1,5 +1,6 @@
-// The two keyed file sets of a workspace, the address book and the links:
-// their file names, record sizes and indexes, and opening them.
+// A keyed file set: a data file with its record size and its indexes, as a
+// module describes it (address/address_layout.h, links/links_layout.h), and
+// opening one.
 #ifndef TARVOK_KEYED_KEYED_FILE_SET_H_
 #define TARVOK_KEYED_KEYED_FILE_SET_H_
 
@@ -27,24 +28,10 @@ struct KeyedFileSet {
   std::vector<KeyedIndexDefinition> indexes;  // in AddIndex order
 };
 
-// Embedded in stored files: do not change.
-inline constexpr uint32_t kAddressFileRecordSize = 933;
-inline constexpr uint32_t kLinkFileRecordSize = 32;
-
-// adress.fl with adress.i1 (identifier, 4 bytes at 4, unique) and adress.i2 to
-// adress.i4 (the first three fields: 80 bytes of text at 133, 213 and 293).
-const KeyedFileSet& AddressKeyedFileSet();
-// link.fl with link.i1 (4 bytes at 4), link.i2 (at 16) and link.i3 (at 0).
-const KeyedFileSet& LinkKeyedFileSet();
-
 // Opens `file` on the set's files in `directory` and adds its indexes in
 // order: 0, or -1 (the file is left closed).
 int OpenKeyedFileSet(KeyedFile& file, const std::string& directory, const KeyedFileSet& set,
                      const KeyedFileOptions& options = KeyedFileOptions());
-int OpenAddressKeyedFile(KeyedFile& file, const std::string& directory,
-                         const KeyedFileOptions& options = KeyedFileOptions());
-int OpenLinkKeyedFile(KeyedFile& file, const std::string& directory,
-                      const KeyedFileOptions& options = KeyedFileOptions());
 
 }  // namespace tarvok
 

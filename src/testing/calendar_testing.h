@@ -1,27 +1,30 @@
 // Test helpers of the calendar: a scripted clash dialog and a fixture with the
-// stores of one workspace in a temporary directory.
+// Calendar module of one workspace in a temporary directory.
 #ifndef TARVOK_TESTING_CALENDAR_TESTING_H_
 #define TARVOK_TESTING_CALENDAR_TESTING_H_
 
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "calendar/appointment_store.h"
+#include "calendar/calendar_module.h"
 #include "calendar/calendar_options.h"
 #include "calendar/calendar_service.h"
 #include "calendar/conflict_chooser.h"
-#include "platform/clock.h"
+#include "dates/today.h"
 #include "daystore/chain_list.h"
 #include "daystore/day_directory.h"
 #include "daystore/id_pool.h"
-#include "dates/today.h"
+#include "platform/clock.h"
 #include "testing/file_bytes.h"
 #include "testing/scripted_host.h"
 #include "testing/temp_dir.h"
-#include "users/option_file.h"
+#include "users/current_user.h"
+#include "users/workspace.h"
 
 namespace tarvok {
 
@@ -58,23 +61,35 @@ class ScriptedChooser : public ConflictChooser {
   std::vector<Question> questions_;
 };
 
-// The stores of a fresh workspace; today is 3 June 1996 at 10:00.
+// A fresh workspace with the Calendar module, open in a temporary directory;
+// today is 3 June 1996 at 10:00. The members name the module's parts.
 class CalendarFixture : public ::testing::Test {
  protected:
   CalendarFixture()
       : clock_(LocalDateTime{1996, 6, 3, 10, 0, 0}),
         today_(clock_),
-        store_(directory_, list_),
-        options_(LocalFileSystem(), dir_.File("toremin.op")),
-        service_(store_, ids_, options_, today_, host_, chooser_) {
-    EXPECT_EQ(directory_.Open(LocalFileSystem(), dir_.File("organiz.fl"), host_), 1);
-    list_.Setup(*directory_.file());
-    ids_.Open(LocalFileSystem(), dir_.File("unique.fl"), host_);
-    EnsureOptionFile(LocalFileSystem(), dir_.File("toremin.op"), kCalendarOptions);
+        workspace_(UserIn(dir_.path()), LocalFileSystem(), host_, today_),
+        calendar_(AddCalendar(workspace_)),
+        directory_(workspace_.day_directory()),
+        list_(calendar_.list()),
+        ids_(workspace_.id_pool()),
+        store_(calendar_.store()),
+        options_(calendar_.options()),
+        service_(calendar_.service()) {
+    calendar_.set_chooser(&chooser_);
+    workspace_.Open();
+    EXPECT_NE(directory_.file(), nullptr);
   }
-  ~CalendarFixture() override {
-    list_.Close();
-    directory_.Close();
+
+  // A user whose files lie in `directory` itself.
+  static CurrentUser UserIn(const std::string& directory) {
+    return CurrentUser{"Ann", directory, directory + "/orgusers.ini", directory};
+  }
+  static CalendarModule& AddCalendar(Workspace& workspace) {
+    auto module = std::make_unique<CalendarModule>(workspace);
+    CalendarModule& calendar = *module;
+    workspace.AddModule(std::move(module));
+    return calendar;
   }
 
   static AppointmentDraft Draft(int hour24, int minute, const std::string& text) {
@@ -108,13 +123,15 @@ class CalendarFixture : public ::testing::Test {
   ScriptedHost host_;
   FixedClock clock_;
   Today today_;
-  DayDirectory directory_;
-  ChainList list_{kAppointmentKind};
-  IdPool ids_;
-  AppointmentStore store_;
-  CalendarOptions options_;
   ScriptedChooser chooser_;
-  CalendarService service_;
+  Workspace workspace_;
+  CalendarModule& calendar_;
+  DayDirectory& directory_;
+  ChainList& list_;
+  IdPool& ids_;
+  AppointmentStore& store_;
+  CalendarOptions& options_;
+  CalendarService& service_;
 };
 
 }  // namespace tarvok

@@ -6,13 +6,8 @@
 //   header + k * (item size + 1) 1            state of item k: 1 used, 255 free
 //   ... + 1                      item size    item text, zero-padded
 //
-// Sizes and defaults per file (stored in files: do not change):
-//
-//   FILE        HEADER  ITEM  DEFAULT HEADER  DEFAULT ITEMS
-//   toremin.op  4       200   7, 1, 4, 2      strings 200 onwards
-//   task.op     3       200   3, 11, 12       strings 300 onwards
-//   planner.op  3       0     3, 11, 12       none
-//   adress1.op  0       20    none            strings 400 onwards
+// Each module defines the sizes and defaults of its own file (stored in files:
+// do not change).
 //
 // Default items are the strings from the first id on, while the next id exists.
 #ifndef TARVOK_USERS_OPTION_FILE_LAYOUT_H_
@@ -36,16 +31,6 @@ struct OptionFileKind {
 };
 
 inline constexpr size_t kMaxOptionHeaderSize = 4;
-
-inline constexpr OptionFileKind kCalendarOptions{"toremin.op", 4, 200, {7, 1, 4, 2}, 200};
-inline constexpr OptionFileKind kTodoOptions{"task.op", 3, 200, {3, 11, 12, 0}, 300};
-inline constexpr OptionFileKind kPlannerOptions{"planner.op", 3, 0, {3, 11, 12, 0}, 0};
-inline constexpr OptionFileKind kAddressOptions{"adress1.op", 0, 20, {0, 0, 0, 0}, 400};
-
-static_assert(kCalendarOptions.header_size <= kMaxOptionHeaderSize);
-static_assert(kTodoOptions.header_size <= kMaxOptionHeaderSize);
-static_assert(kPlannerOptions.header_size <= kMaxOptionHeaderSize);
-static_assert(kAddressOptions.header_size <= kMaxOptionHeaderSize);
 
 }  // namespace tarvok
 

@@ -6,6 +6,7 @@
 #include "common/string_table.h"
 #include "platform/file.h"
 #include "testing/file_bytes.h"
+#include "testing/module_layouts.h"
 #include "testing/temp_dir.h"
 
 namespace tarvok {

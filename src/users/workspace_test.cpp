@@ -2,195 +2,73 @@
 
 #include <gtest/gtest.h>
 
-#include "common/string_table.h"
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "platform/clock.h"
 #include "platform/file.h"
-#include "daystore/day_directory.h"
-#include "keyed/keyed_file_check.h"
-#include "keyed/keyed_file_set.h"
-#include "testing/file_bytes.h"
-#include "testing/fresh_user_settings.h"
 #include "testing/scripted_host.h"
 #include "testing/temp_dir.h"
-#include "users/workspace_files.h"
 
 namespace tarvok {
 namespace {
 
-std::string Item(int string_id, size_t size) {
-  std::string item(1, '\x01');
-  item += String(string_id);
-  item.resize(size + 1, '\0');
-  return item;
-}
+// Writes down every step it is asked to take, and whether the day store was
+// open at that moment.
+class RecordingModule final : public WorkspaceModule {
+ public:
+  RecordingModule(const char* name, Workspace& workspace, std::vector<std::string>* log)
+      : name_(name), workspace_(workspace), log_(log) {}
+  const char* name() const override { return name_; }
+  void Open(OpenStep step) override { Note("open", static_cast<int>(step)); }
+  void Close(CloseStep step) override { Note("close", static_cast<int>(step)); }
 
-class WorkspaceTest : public ::testing::Test {
- protected:
-  WorkspaceTest()
-      : clock_(LocalDateTime{1997, 5, 14, 9, 30, 0}),
-        today_(clock_),
-        user_(MakeCurrentUser(root_.path(), "Ann")) {
-    fs_.MakeDirectory(user_.directory);
+ private:
+  void Note(const char* what, int step) {
+    const bool store_open = workspace_.day_directory().file() != nullptr;
+    log_->push_back(std::string(name_) + " " + what + " " + std::to_string(step) +
+                    (store_open ? " store" : ""));
   }
-
-  std::string File(const std::string& name) { return user_.directory + "/" + name; }
-
-  int FatalOf(Workspace& workspace) {
-    try {
-      workspace.Open();
-    } catch (const FatalErrorRaised& e) {
-      return e.id();
-    }
-    return 0;
-  }
-
-  TempDir root_;
-  FileSystem& fs_ = LocalFileSystem();
-  ScriptedHost host_;
-  FixedClock clock_;
-  Today today_;
-  CurrentUser user_;
+  const char* name_;
+  Workspace& workspace_;
+  std::vector<std::string>* log_;
 };
 
-TEST_F(WorkspaceTest, AFirstOpeningCreatesEveryStoreWithItsExactBytes) {
-  Workspace workspace(user_, fs_, host_, today_);
-  EXPECT_EQ(workspace.Path(WorkspaceFile::kOrganizFl), File("organiz.fl"));
-  EXPECT_EQ(workspace.Path(WorkspaceFile::kNotesTem), File("notes.tem"));
-  workspace.Open();
-  ASSERT_TRUE(workspace.is_open());
-  EXPECT_TRUE(host_.messages().empty());
+TEST(WorkspaceTest, ModulesTakeEveryStepInTheFixedOrderAroundTheEngines) {
+  TempDir root;
+  ScriptedHost host;
+  FixedClock clock(LocalDateTime{1997, 5, 14, 9, 30, 0});
+  Today today(clock);
+  CurrentUser user{"Ann", root.path(), root.File("orgusers.ini"), root.path()};
+  std::vector<std::string> log;
+  Workspace workspace(user, LocalFileSystem(), host, today);
+  workspace.AddModule(std::make_unique<RecordingModule>("a", workspace, &log));
+  workspace.AddModule(std::make_unique<RecordingModule>("b", workspace, &log));
 
-  std::vector<uint8_t> empty_directory = EmptyDirectoryBytes();
-  EXPECT_TRUE(FileBytes(File("organiz.fl")) ==
-              std::string(empty_directory.begin(), empty_directory.end()));
-  EXPECT_EQ(empty_directory.size(), 29u * 366u * kYearCount);
-  EXPECT_EQ(FileBytes(File("unique.fl")), std::string(4, '\0'));
-
-  std::string calendar("\x07\x01\x04\x02", 4);
-  for (int id = 200; id <= 209; ++id) calendar += Item(id, 200);
-  EXPECT_EQ(FileBytes(File("toremin.op")), calendar);
-  std::string todo("\x03\x0b\x0c", 3);
-  for (int id = 300; id <= 303; ++id) todo += Item(id, 200);
-  EXPECT_EQ(FileBytes(File("task.op")), todo);
-  EXPECT_EQ(FileBytes(File("planner.op")), std::string("\x03\x0b\x0c", 3));
-  std::string address;
-  for (int id = 400; id <= 424; ++id) address += Item(id, 20);
-  EXPECT_EQ(FileBytes(File("adress1.op")), address);
-
-  EXPECT_EQ(FileBytes(File("user.mli")), std::string(kFreshUserSettings) + kFreshUndoCapacity);
-  EXPECT_EQ(workspace.undo_capacity(), 20);
-
-  // Every dated module starts on today; the anniversaries at its quarter.
-  EXPECT_EQ(workspace.opened_on(), (Date{1997, 5, 14}));
-  EXPECT_EQ(workspace.dates().calendar, (Date{1997, 5, 14}));
-  EXPECT_EQ(workspace.dates().anniversary, (Date{1997, 5, 14}));
-  EXPECT_EQ(workspace.dates().anniversary_quarter_month, 4);
-  EXPECT_TRUE(workspace.appointment_list().is_open());
-  EXPECT_TRUE(workspace.note_text_list().is_open());
-
-  // The data is in use while open, and free again after the close.
-  EXPECT_TRUE(IsDatabaseInUse(fs_, user_.directory));
-  workspace.Close();
-  EXPECT_FALSE(workspace.is_open());
-  EXPECT_FALSE(workspace.appointment_list().is_open());
-  EXPECT_FALSE(IsDatabaseInUse(fs_, user_.directory));
-  // The free-extent table is held without sharing while open.
-  EXPECT_TRUE(FileBytes(File("organiz.emp")) == std::string(2048, '\0'));
-
-  // The keyed file sets and the address types exist and are sound.
-  for (const char* name : {"link.fl", "link.i1", "link.i2", "link.i3", "adress.fl", "adress.i1",
-                           "adress.i2", "adress.i3", "adress.i4"})
-    EXPECT_TRUE(fs_.Exists(File(name))) << name;
-  EXPECT_TRUE(CheckKeyedFile(fs_, user_.directory, LinkKeyedFileSet()).empty());
-  EXPECT_TRUE(CheckKeyedFile(fs_, user_.directory, AddressKeyedFileSet()).empty());
-  auto types = TypeTable::DefaultBytes();
-  EXPECT_TRUE(FileBytes(File("adress.op")) == std::string(types.begin(), types.end()));
-}
-
-TEST_F(WorkspaceTest, ReopeningKeepsWhatIsThere) {
-  {
-    Workspace workspace(user_, fs_, host_, today_);
-    workspace.Open();
-    EXPECT_EQ(workspace.id_pool().NewId(), 0);
-    workspace.settings().SetSound(false);
-  }
-  ProfileFile(File("user.mli")).Write("Undo", "nm", "7");
-  Workspace workspace(user_, fs_, host_, today_);
-  workspace.Open();
-  EXPECT_EQ(workspace.id_pool().NewId(), 1);
-  EXPECT_FALSE(workspace.settings().SoundOn());
-  EXPECT_EQ(workspace.undo_capacity(), 7);
-}
-
-TEST_F(WorkspaceTest, TodayOutsideTheCalendarIsFatal1114NamingTheRealEnd) {
-  clock_.Set(LocalDateTime{kLastYear + 1, 1, 1, 0, 0, 0});
-  Workspace late(user_, fs_, host_, today_);
-  EXPECT_EQ(FatalOf(late), 1114);
-  ASSERT_EQ(host_.messages().size(), 1u);
-  EXPECT_EQ(host_.messages()[0].text, Message1114Text());
-  EXPECT_NE(host_.messages()[0].text.find(std::to_string(kLastYear)), std::string::npos);
-  EXPECT_FALSE(fs_.Exists(File("organiz.fl")));
-
-  // A fixed today before the calendar is refused the same way.
-  clock_.Set(LocalDateTime{1997, 1, 1, 0, 0, 0});
-  today_.SetFixed(Date{1990, 1, 1});
-  Workspace early(user_, fs_, host_, today_);
-  EXPECT_EQ(FatalOf(early), 1114);
-}
-
-TEST_F(WorkspaceTest, DamagedStoresEndInAFatalErrorOrAreReadAsTheyAre) {
-  // A cut-short day directory cannot be used: fatal 1110, nothing written.
-  WriteFileBytes(File("organiz.fl"), std::string(1000, '\xff'));
-  Workspace cut(user_, fs_, host_, today_);
-  EXPECT_EQ(FatalOf(cut), 1110);
-  EXPECT_EQ(fs_.FileSize(File("organiz.fl")), 1000);
-  fs_.Remove(File("organiz.fl"));
-
-  // An id pool of a partial entry, option files and settings of garbage.
-  WriteFileBytes(File("unique.fl"), std::string("\x05\x00\x00", 3));
-  WriteFileBytes(File("toremin.op"), "\x07");
-  WriteFileBytes(File("user.mli"), std::string("\0\0[Undo]\nnm=abc\n", 16));
-  Workspace damaged(user_, fs_, host_, today_);
-  EXPECT_EQ(FatalOf(damaged), 0);
-  EXPECT_EQ(damaged.undo_capacity(), 20);
-  EXPECT_EQ(FileBytes(File("toremin.op")), "\x07");
-  damaged.id_pool().NewId();
-}
-
-TEST_F(WorkspaceTest, KeyedFilesHeldElsewhereAreFatal1111) {
-  OpenResult held =
-      fs_.Open(File("adress.fl"), Access::kReadWrite, Share::kNone, Disposition::kOpenOrCreate);
-  ASSERT_EQ(held.status, OpenStatus::kOk);
-  {
-    Workspace workspace(user_, fs_, host_, today_);
-    EXPECT_EQ(FatalOf(workspace), 1111);
-  }
-  held.file.reset();
-  held = fs_.Open(File("link.i2"), Access::kReadWrite, Share::kNone, Disposition::kOpenOrCreate);
-  Workspace again(user_, fs_, host_, today_);
-  EXPECT_EQ(FatalOf(again), 1111);
-}
-
-TEST_F(WorkspaceTest, TheUserDirectoryGoneIsFatal1110) {
-  ASSERT_TRUE(fs_.RemoveDirectory(user_.directory));
-  Workspace workspace(user_, fs_, host_, today_);
-  EXPECT_EQ(FatalOf(workspace), 1110);
-}
-
-TEST_F(WorkspaceTest, TheEndOfTheRunIsRecordedInTheRegistry) {
-  Workspace workspace(user_, fs_, host_, today_);
   workspace.Open();
   workspace.Close();
-  workspace.RecordLastMoment();
-  ProfileFile registry(root_.File("orgusers.ini"));
-  EXPECT_EQ(registry.Get("Ann", "LastDate"), "14-5-1997");
-  EXPECT_EQ(registry.Get("Ann", "LastTime"), "9:30");
-}
 
-TEST(QuarterTest, FirstMonthOfTheQuarter) {
-  const int expected[] = {1, 1, 1, 4, 4, 4, 7, 7, 7, 10, 10, 10};
-  for (int month = 1; month <= 12; ++month)
-    EXPECT_EQ(QuarterFirstMonth(month), expected[month - 1]) << month;
+  std::vector<std::string> expected;
+  auto step = [&](const char* what, int n, bool store_open) {
+    for (const char* name : {"a", "b"}) {
+      expected.push_back(std::string(name) + " " + what + " " + std::to_string(n) +
+                         (store_open ? " store" : ""));
+    }
+  };
+  // The day store opens at its own step, before the dated lists attach.
+  int n = 0;
+  for (OpenStep s : kOpenSteps) {
+    step("open", n++, s >= OpenStep::kDayDirectory);
+  }
+  // It closes after the lists, the address book and the note texts, and
+  // before the address types, the links and the id pool.
+  n = 0;
+  for (CloseStep s : kCloseSteps) {
+    step("close", n++, s <= CloseStep::kDayDirectory);
+  }
+  EXPECT_EQ(log, expected);
+  EXPECT_EQ(workspace.Find<RecordingModule>()->name(), std::string("a"));
 }
 
 }  // namespace

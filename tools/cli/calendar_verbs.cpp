@@ -23,18 +23,19 @@
 
 #include "calendar/appointment_store.h"
 #include "calendar/calendar_export.h"
+#include "calendar/calendar_module.h"
 #include "calendar/calendar_options.h"
 #include "calendar/calendar_service.h"
 #include "calendar/conflict_chooser.h"
 #include "calendar/recurrence_rule_form.h"
 #include "common/format.h"
 #include "common/string_table.h"
-#include "platform/clock.h"
-#include "platform/file.h"
-#include "session.h"
 #include "dates/date_text.h"
 #include "dates/time_text.h"
 #include "dates/today.h"
+#include "platform/clock.h"
+#include "platform/file.h"
+#include "session.h"
 #include "users/user_name.h"
 #include "users/workspace.h"
 #include "verbs.h"
@@ -247,27 +248,31 @@ class CliChooser : public ConflictChooser {
   NationalSettings national_;
 };
 
-// The user logged in, the workspace open and the Calendar's service over it.
+// The user logged in, the workspace open and its Calendar module answering
+// clashes as --on-clash says.
 struct OpenCalendar {
   // 0, or 1 after a message.
   int Open(Context& context, CliChooser::Mode mode) {
     if (int e = OpenSession(context, &session)) return e;
     Workspace& workspace = *session.workspace;
     chooser.emplace(mode, context.national);
-    store.emplace(workspace.day_directory(), workspace.appointment_list());
-    options.emplace(workspace.fs(), workspace.Path(WorkspaceFile::kToreminOp));
-    service.emplace(*store, workspace.id_pool(), *options, workspace.today(), *context.host,
-                    *chooser);
+    module = workspace.Find<CalendarModule>();
+    module->set_chooser(&*chooser);
+    service = &module->service();
+    store = &module->store();
     service->set_sound_on(workspace.settings().SoundOn());
     service->set_clock_style(context.national.clock_style);
     return 0;
   }
+  ~OpenCalendar() {
+    if (module != nullptr) module->set_chooser(nullptr);
+  }
 
   Session session;
   std::optional<CliChooser> chooser;
-  std::optional<AppointmentStore> store;
-  std::optional<CalendarOptions> options;
-  std::optional<CalendarService> service;
+  CalendarModule* module = nullptr;
+  AppointmentStore* store = nullptr;
+  CalendarService* service = nullptr;
 };
 
 // HH:MM as the verbs take it, whatever the clock style.
@@ -341,7 +346,7 @@ int List(Context& context) {
 
   Session open;
   if (int e = OpenSession(context, &open)) return e;
-  AppointmentStore store(open.workspace->day_directory(), open.workspace->appointment_list());
+  AppointmentStore& store = open.workspace->Find<CalendarModule>()->store();
   const std::vector<std::string> fields = CalendarFieldNames();
   Date day = *from;
   for (int n = DayNumber(day); n >= 0 && n <= DayNumber(*to); n = NextDay(&day)) {

@@ -1,8 +1,9 @@
 #include "session.h"
 
 #include "platform/file.h"
-#include "users/sample_user.h"
+#include "shell/module_list.h"
 #include "users/login_flow.h"
+#include "users/sample_user.h"
 #include "users/user_actions.h"
 #include "users/user_registry.h"
 
@@ -53,12 +54,18 @@ bool FixToday(const Context& context, const CurrentUser& user, Today& today) {
   return true;
 }
 
-int OpenSession(Context& context, Session* session) {
+int StartSession(Context& context, Session* session) {
   session->user = LogIn(context);
   if (!session->user) return 1;
   if (!FixToday(context, *session->user, session->today)) return 1;
   session->workspace =
       std::make_unique<Workspace>(*session->user, LocalFileSystem(), *context.host, session->today);
+  AddModules(*session->workspace);
+  return 0;
+}
+
+int OpenSession(Context& context, Session* session) {
+  if (int e = StartSession(context, session)) return e;
   session->workspace->Open();
   return 0;
 }

@@ -7,8 +7,8 @@
 #include <optional>
 
 #include "cli.h"
-#include "platform/clock.h"
 #include "dates/today.h"
+#include "platform/clock.h"
 #include "users/current_user.h"
 #include "users/workspace.h"
 
@@ -31,7 +31,10 @@ struct Session {
   std::unique_ptr<Workspace> workspace;
 };
 
-// Logs in, fixes today and opens the workspace. 0, or 1 after a message.
+// Logs in, fixes today and makes the workspace with every module, not yet
+// open. 0, or 1 after a message.
+int StartSession(Context& context, Session* session);
+// StartSession, and the workspace opened. 0, or 1 after a message.
 int OpenSession(Context& context, Session* session);
 
 }  // namespace tarvok::cli

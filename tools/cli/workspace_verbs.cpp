@@ -3,17 +3,13 @@
 #include <cstdio>
 #include <memory>
 
-#include "calendar/appointment_check.h"
-#include "platform/file.h"
-#include "session.h"
-#include "daystore/chain_check.h"
-#include "daystore/day_directory.h"
-#include "daystore/id_pool.h"
+#include "address/address_layout.h"
 #include "keyed/keyed_file_check.h"
 #include "keyed/keyed_file_set.h"
-#include "users/current_user.h"
-#include "users/file_table.h"
-#include "users/option_file.h"
+#include "links/links_layout.h"
+#include "platform/file.h"
+#include "session.h"
+#include "shell/workspace_check.h"
 #include "users/workspace.h"
 #include "verbs.h"
 
@@ -29,49 +25,11 @@ int Open(Context& context) {
   return 0;
 }
 
-// A day store too short for its directory cannot be opened at all; it is
-// reported without being opened.
-bool DayStoreTooShort(FileSystem& fs, const CurrentUser& user) {
-  FileTable files;
-  files.BuildWorkspacePaths(user.directory);
-  const std::string& day_store = files[WorkspaceFile::kOrganizFl];
-  if (!fs.Exists(day_store)) return false;
-  DayDirectory probe;
-  if (probe.TryOpen(fs, day_store, Access::kRead) != DayDirectory::Status::kDamaged) return false;
-  std::printf("organiz.fl: %lld bytes, shorter than its day directory of %lld bytes\n",
-              static_cast<long long>(fs.FileSize(day_store)),
-              static_cast<long long>(kDirectorySize));
-  return true;
-}
-
 int Check(Context& context) {
   if (!NoLeftover(context.args)) return 1;
-  FileSystem& fs = LocalFileSystem();
-  std::optional<CurrentUser> user = LogIn(context);
-  if (!user) return 1;
-  if (DayStoreTooShort(fs, *user)) return 1;
-
-  std::vector<std::string> problems;
-  auto add = [&problems](std::vector<std::string> lines) {
-    for (std::string& line : lines) problems.push_back(std::move(line));
-  };
-  // The keyed files are checked closed, through their own files, before the
-  // opening would rebuild an index it cannot use.
-  for (const KeyedFileSet* set : {&LinkKeyedFileSet(), &AddressKeyedFileSet()}) {
-    add(CheckKeyedFile(fs, user->directory, *set));
-  }
-
   Session session;
-  if (OpenSession(context, &session)) return 1;
-  Workspace& workspace = *session.workspace;
-  add(CheckDayStore(workspace.day_directory()));
-  add(CheckIdPool(fs, workspace.Path(WorkspaceFile::kUniqueFl)));
-  add(CheckAppointments(workspace.day_directory(), fs, workspace.Path(WorkspaceFile::kUniqueFl)));
-  for (const auto& [file, kind] : kWorkspaceOptionFiles) {
-    add(CheckOptionFile(fs, workspace.Path(file), *kind));
-  }
-  workspace.Close();
-
+  if (int e = StartSession(context, &session)) return e;
+  const std::vector<std::string> problems = CheckWorkspace(*session.workspace);
   for (const std::string& line : problems) std::printf("%s\n", line.c_str());
   return problems.empty() ? 0 : 1;
 }

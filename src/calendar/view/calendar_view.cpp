@@ -15,6 +15,7 @@
 
 #include "calendar/appointment_store.h"
 #include "calendar/appointment_text.h"
+#include "calendar/calendar_module.h"
 #include "calendar/calendar_options.h"
 #include "calendar/calendar_service.h"
 #include "calendar/day_appointment_list.h"
@@ -26,11 +27,11 @@
 #include "calendar/view/recurring_dialog.h"
 #include "calendar/view/series_scope_dialog.h"
 #include "calendar/view/suggestions_dialog.h"
-#include "common/view/toggle_button.h"
-#include "common/view/utf8_limit.h"
 #include "common/string_ids.h"
 #include "common/view/control_id.h"
 #include "common/view/dialog_parts.h"
+#include "common/view/toggle_button.h"
+#include "common/view/utf8_limit.h"
 #include "users/workspace.h"
 
 namespace tarvok {
@@ -40,16 +41,20 @@ QTime QtTimeOf(const TimeOfDay& time) { return QTime(To24Hour(time) % 24, time.m
 
 }  // namespace
 
-// The calendar's core objects over the open workspace.
+// The view's state over the workspace's Calendar module, which answers
+// clashes through this view's dialog while the view is open.
 struct CalendarView::Core {
-  Core(Workspace& workspace, Host& host, QWidget* owner, const NationalSettings& national)
+  Core(Workspace& workspace, QWidget* owner, const NationalSettings& national)
       : workspace(workspace),
-        store(workspace.day_directory(), workspace.appointment_list()),
-        options(workspace.fs(), workspace.Path(WorkspaceFile::kToreminOp)),
+        module(*workspace.Find<CalendarModule>()),
+        store(module.store()),
+        options(module.options()),
         chooser(owner, national),
-        service(store, workspace.id_pool(), options, workspace.today(), host, chooser) {
+        service(module.service()) {
+    module.set_chooser(&chooser);
     service.set_clock_style(national.clock_style);
   }
+  ~Core() { module.set_chooser(nullptr); }
 
   EditContext Context() {
     service.set_sound_on(workspace.settings().SoundOn());
@@ -59,10 +64,11 @@ struct CalendarView::Core {
   }
 
   Workspace& workspace;
-  AppointmentStore store;
-  CalendarOptions options;
+  CalendarModule& module;
+  AppointmentStore& store;
+  CalendarOptions& options;
   QtConflictChooser chooser;
-  CalendarService service;
+  CalendarService& service;
   DayAppointmentList list;
   AppointmentDraft draft;
   std::optional<StoredAppointment> selected;  // the selected row's appointment
@@ -73,11 +79,11 @@ CalendarView::CalendarView(const ViewContext& context, QWidget* parent)
     : OrganizerView(kViewCalendar, parent), context_(context) {
   setObjectName(kCalendarClassName);
   setWindowTitle(Text(kStrTitleCalendar));
-  core_ = std::make_unique<Core>(*context_.workspace, context_.host, this, context_.national);
+  core_ = std::make_unique<Core>(*context_.workspace, this, context_.national);
   BuildControls();
   Connect();
   RebuildStartTimes();
-  core_->list.Load(core_->store, context_.workspace->dates().calendar);
+  core_->list.Load(core_->store, core_->module.date());
   core_->list.set_page_size(page_->Layout().page_size);
   Reset();
   // The frame and the speed bar follow the shown date.
@@ -485,7 +491,7 @@ void CalendarView::Turn(bool forward) {
   if (turn == DayAppointmentList::Turn::kNothing) return;
   if (turn == DayAppointmentList::Turn::kDay) {
     // The other dated views and the speed bar follow the Calendar's date.
-    core.workspace.dates().calendar = core.list.date();
+    core.module.date() = core.list.date();
     Reset();
   }
   page_->update();
@@ -494,7 +500,7 @@ void CalendarView::Turn(bool forward) {
 void CalendarView::Reload() {
   Core& core = *core_;
   RebuildStartTimes();
-  const Date date = core.workspace.dates().calendar;
+  const Date date = core.module.date();
   if (date == core.list.date()) {
     core.list.Reload(core.store);
   } else {

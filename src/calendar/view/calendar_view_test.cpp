@@ -13,17 +13,19 @@
 #include <memory>
 
 #include "calendar/appointment_store.h"
+#include "calendar/calendar_module.h"
 #include "calendar/calendar_service.h"
 #include "calendar/day_appointment_list.h"
 #include "calendar/view/analogue_clock.h"
-#include "calendar/view/calendar_module.h"
+#include "calendar/view/calendar_registration.h"
 #include "calendar/view/calendar_view_ids.h"
 #include "calendar/view/conflict_dialog.h"
 #include "calendar/view/day_page.h"
 #include "calendar/view/recurring_dialog.h"
-#include "common/view/toggle_button.h"
 #include "common/view/control_id.h"
+#include "common/view/toggle_button.h"
 #include "platform/clock.h"
+#include "shell/module_list.h"
 #include "shell/view/frame_window.h"
 #include "testing/scripted_host.h"
 #include "testing/temp_dir.h"
@@ -60,9 +62,9 @@ class CalendarViewTest : public ::testing::Test {
         user_(MakeCurrentUser(root_.path(), "Ann")) {
     LocalFileSystem().MakeDirectory(user_.directory);
     workspace_ = std::make_unique<Workspace>(user_, LocalFileSystem(), host_, today_);
+    AddModules(*workspace_);
     workspace_->Open();
-    store_ = std::make_unique<AppointmentStore>(workspace_->day_directory(),
-                                                workspace_->appointment_list());
+    store_ = &workspace_->Find<CalendarModule>()->store();
   }
   ~CalendarViewTest() override {
     view_.reset();
@@ -147,7 +149,7 @@ class CalendarViewTest : public ::testing::Test {
   Today today_;
   CurrentUser user_;
   std::unique_ptr<Workspace> workspace_;
-  std::unique_ptr<AppointmentStore> store_;
+  AppointmentStore* store_ = nullptr;
   RecordingFrame frame_;
   NationalSettings national_;
   std::unique_ptr<CalendarView> view_;
@@ -283,7 +285,7 @@ TEST_F(CalendarViewTest, AWeeklySeriesFromTheRecurringDialogAppearsOnItsDays) {
 TEST_F(CalendarViewTest, DeletingFutureOccurrencesKeepsTheShownDay) {
   CalendarView& view = View();
   EnterWeeklySeries();
-  workspace_->dates().calendar = {1996, 6, 10};
+  workspace_->Find<CalendarModule>()->date() = {1996, 6, 10};
   view.HandleCommand(kCmdViewRefresh, 0);
   ASSERT_EQ(view.list().date(), (Date{1996, 6, 10}));
 
@@ -348,7 +350,7 @@ TEST_F(CalendarViewTest, CornersAndPageCommandsTurnTheDay) {
   const DayPageLayout layout = view.page()->Layout();
   QTest::mouseClick(view.page(), Qt::LeftButton, {}, NextCornerRect(layout.page).center());
   EXPECT_EQ(view.list().date(), (Date{1996, 6, 4}));
-  EXPECT_EQ(workspace_->dates().calendar, (Date{1996, 6, 4}));
+  EXPECT_EQ(workspace_->Find<CalendarModule>()->date(), (Date{1996, 6, 4}));
   view.HandleCommand(kCmdPageOn, 0);
   EXPECT_EQ(view.list().date(), (Date{1996, 6, 5}));
   view.HandleCommand(kCmdPageBack, 0);

@@ -8,12 +8,13 @@
 #include "common/format.h"
 #include "common/string_ids.h"
 #include "common/string_table.h"
-#include "users/sample_user.h"
+#include "dates/date_text.h"
+#include "shell/module_list.h"
 #include "shell/view/frame_commands.h"
 #include "shell/view/frame_placement.h"
 #include "shell/view/qt_host.h"
 #include "shell/view/splash_window.h"
-#include "dates/date_text.h"
+#include "users/sample_user.h"
 #include "users/workspace.h"
 
 namespace tarvok {
@@ -59,6 +60,7 @@ bool Organizer::Start(const std::string& root, bool with_splash) {
 
   // The Workspace builds the full paths of the user's files.
   workspace_ = std::make_unique<Workspace>(user, services_.fs, services_.host, today_);
+  AddModules(*workspace_);
 
   // The fragmentation check and the interrupted-run check join here: both may
   // hand over to the maintenance utility, which ends this run.

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "calendar/calendar_module.h"
 #include "common/view/control_id.h"
 #include "platform/file.h"
 #include "platform/profile_file.h"
@@ -106,7 +107,7 @@ TEST_F(OrganizerTest, SampleUserWorksOnTheThirdOfJune1996) {
   Date today;
   ASSERT_EQ(organizer.today().Get(&today), 1);
   EXPECT_EQ(today, (Date{1996, 6, 3}));
-  EXPECT_EQ(organizer.workspace()->dates().calendar, (Date{1996, 6, 3}));
+  EXPECT_EQ(organizer.workspace()->Find<CalendarModule>()->date(), (Date{1996, 6, 3}));
   ASSERT_EQ(host_.message_ids(), std::vector<int>{2218});
   const std::string& text = host_.messages()[0].text;
   EXPECT_NE(text.find("June"), std::string::npos) << text;

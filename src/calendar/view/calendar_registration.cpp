@@ -1,6 +1,6 @@
-#include "calendar/view/calendar_module.h"
+#include "calendar/view/calendar_registration.h"
 
-#include "calendar/calendar_options.h"
+#include "calendar/calendar_module.h"
 #include "calendar/view/calendar_options_dialog.h"
 #include "calendar/view/calendar_view.h"
 #include "shell/view/frame_commands.h"
@@ -11,8 +11,7 @@ namespace tarvok {
 
 void OpenCalendarOptions(const ViewContext& context) {
   if (context.workspace == nullptr) return;
-  CalendarOptions options(context.workspace->fs(),
-                          context.workspace->Path(WorkspaceFile::kToreminOp));
+  CalendarOptions& options = context.workspace->Find<CalendarModule>()->options();
   CalendarOptionsDialog dialog(options, context.host, context.window);
   if (dialog.exec() == QDialog::Accepted) context.frame.Broadcast(kCmdRefresh);
 }

@@ -1,0 +1,57 @@
+#include "address/address_module.h"
+
+#include "address/address_layout.h"
+#include "common/string_ids.h"
+#include "keyed/keyed_file_check.h"
+#include "users/option_file.h"
+
+namespace tarvok {
+
+AddressModule::AddressModule(Workspace& workspace)
+    : workspace_(workspace),
+      file_(workspace.fs(), &workspace.host()),
+      types_(workspace.fs(), &workspace.host()) {}
+
+void AddressModule::Open(OpenStep step) {
+  switch (step) {
+    case OpenStep::kOptionFiles:
+      // A file that cannot be made now is tried again by the module's views,
+      // which fall back on the defaults meanwhile.
+      (void)EnsureOptionFile(workspace_.fs(), workspace_.Path(WorkspaceFile::kAdress1Op),
+                             kAddressOptions);
+      break;
+    case OpenStep::kAddressTypes:
+      // A file that cannot be created or read has been reported; the default
+      // types stand in for it.
+      (void)types_.Load(workspace_.Path(WorkspaceFile::kAdressOp));
+      break;
+    case OpenStep::kAddressFile:
+      if (OpenAddressKeyedFile(file_, workspace_.user().directory) != 0) {
+        workspace_.host().Fatal(kStrOpenDatabaseFailed);
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+void AddressModule::Close(CloseStep step) {
+  // The types live in memory: nothing to close at kAddressTypes.
+  if (step == CloseStep::kAddressFile) file_.Close();
+}
+
+void AddressModule::CheckClosed(FileSystem& fs, const std::string& user_directory,
+                                std::vector<std::string>* problems) {
+  for (std::string& line : CheckKeyedFile(fs, user_directory, AddressKeyedFileSet())) {
+    problems->push_back(std::move(line));
+  }
+}
+
+void AddressModule::CheckOpen(std::vector<std::string>* problems) {
+  for (std::string& line : CheckOptionFile(
+           workspace_.fs(), workspace_.Path(WorkspaceFile::kAdress1Op), kAddressOptions)) {
+    problems->push_back(std::move(line));
+  }
+}
+
+}  // namespace tarvok

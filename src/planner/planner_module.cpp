@@ -1,0 +1,42 @@
+#include "planner/planner_module.h"
+
+#include "planner/planner_layout.h"
+#include "users/option_file.h"
+
+namespace tarvok {
+
+PlannerModule::PlannerModule(Workspace& workspace) : workspace_(workspace), list_(kPlannerKind) {}
+
+void PlannerModule::Open(OpenStep step) {
+  switch (step) {
+    case OpenStep::kModuleDates:
+      date_ = workspace_.opened_on();
+      break;
+    case OpenStep::kPlannerList:
+      list_.Setup(*workspace_.day_directory().file());
+      break;
+    case OpenStep::kOptionFiles:
+      // A file that cannot be made now is tried again by the module's views,
+      // which fall back on the defaults meanwhile.
+      (void)EnsureOptionFile(workspace_.fs(), workspace_.Path(WorkspaceFile::kPlannerOp),
+                             kPlannerOptions);
+      break;
+    default:
+      break;
+  }
+}
+
+void PlannerModule::Close(CloseStep step) {
+  if (step == CloseStep::kPlannerList) list_.Close();
+}
+
+std::vector<const RecordKind*> PlannerModule::RecordKinds() const { return {&kPlannerKind}; }
+
+void PlannerModule::CheckOpen(std::vector<std::string>* problems) {
+  for (std::string& line :
+       CheckOptionFile(workspace_.fs(), workspace_.Path(WorkspaceFile::kPlannerOp), kPlannerOptions)) {
+    problems->push_back(std::move(line));
+  }
+}
+
+}  // namespace tarvok

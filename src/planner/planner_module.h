@@ -1,0 +1,35 @@
+// The Planner: its projects in the day store and its options (planner.op).
+#ifndef TARVOK_PLANNER_PLANNER_MODULE_H_
+#define TARVOK_PLANNER_PLANNER_MODULE_H_
+
+#include <string>
+#include <vector>
+
+#include "daystore/chain_list.h"
+#include "users/workspace.h"
+#include "users/workspace_module.h"
+
+namespace tarvok {
+
+class PlannerModule final : public WorkspaceModule {
+ public:
+  explicit PlannerModule(Workspace& workspace);
+
+  const char* name() const override { return "planner"; }
+  void Open(OpenStep step) override;
+  void Close(CloseStep step) override;
+  std::vector<const RecordKind*> RecordKinds() const override;
+  void CheckOpen(std::vector<std::string>* problems) override;
+  ChainList& list() { return list_; }
+  // The date the module shows: today when the data is opened.
+  Date& date() { return date_; }
+
+ private:
+  Workspace& workspace_;
+  ChainList list_;
+  Date date_;
+};
+
+}  // namespace tarvok
+
+#endif  // TARVOK_PLANNER_PLANNER_MODULE_H_

@@ -1,0 +1,42 @@
+#include "todo/todo_module.h"
+
+#include "todo/todo_layout.h"
+#include "users/option_file.h"
+
+namespace tarvok {
+
+TodoModule::TodoModule(Workspace& workspace) : workspace_(workspace), list_(kTodoDayKind) {}
+
+void TodoModule::Open(OpenStep step) {
+  switch (step) {
+    case OpenStep::kModuleDates:
+      date_ = workspace_.opened_on();
+      break;
+    case OpenStep::kTodoList:
+      list_.Setup(*workspace_.day_directory().file());
+      break;
+    case OpenStep::kOptionFiles:
+      // A file that cannot be made now is tried again by the module's views,
+      // which fall back on the defaults meanwhile.
+      (void)EnsureOptionFile(workspace_.fs(), workspace_.Path(WorkspaceFile::kTaskOp),
+                             kTodoOptions);
+      break;
+    default:
+      break;
+  }
+}
+
+void TodoModule::Close(CloseStep step) {
+  if (step == CloseStep::kTodoList) list_.Close();
+}
+
+std::vector<const RecordKind*> TodoModule::RecordKinds() const { return {&kTodoDayKind, &kTodoMonthKind}; }
+
+void TodoModule::CheckOpen(std::vector<std::string>* problems) {
+  for (std::string& line :
+       CheckOptionFile(workspace_.fs(), workspace_.Path(WorkspaceFile::kTaskOp), kTodoOptions)) {
+    problems->push_back(std::move(line));
+  }
+}
+
+}  // namespace tarvok
