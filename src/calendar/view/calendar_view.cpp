@@ -13,6 +13,7 @@
 #include <QTimeEdit>
 #include <QVBoxLayout>
 
+#include "calendar/appointment_editor.h"
 #include "calendar/appointment_store.h"
 #include "calendar/appointment_text.h"
 #include "calendar/calendar_module.h"
@@ -39,6 +40,21 @@ namespace {
 
 QTime QtTimeOf(const TimeOfDay& time) { return QTime(To24Hour(time) % 24, time.minute); }
 
+// The scope questions of a series as the day page's dialogs.
+class DialogScopeChooser : public SeriesScopeChooser {
+ public:
+  explicit DialogScopeChooser(QWidget* parent) : parent_(parent) {}
+  SeriesScope AskChangeScope() override {
+    return static_cast<SeriesScope>(tarvok::AskChangeScope(parent_));
+  }
+  SeriesScope AskDeleteScope() override {
+    return static_cast<SeriesScope>(tarvok::AskDeleteScope(parent_));
+  }
+
+ private:
+  QWidget* parent_;
+};
+
 }  // namespace
 
 // The view's state over the workspace's Calendar module, which answers
@@ -56,23 +72,23 @@ struct CalendarView::Core {
   }
   ~Core() { module.set_chooser(nullptr); }
 
-  EditContext Context() {
-    service.set_sound_on(workspace.settings().SoundOn());
-    // A link being built refuses every edit; the link builder is not part of
-    // the organizer yet, so no link is ever being built.
-    return EditContext{list.date(), false};
-  }
-
   Workspace& workspace;
   CalendarModule& module;
   AppointmentStore& store;
   CalendarOptions& options;
   QtConflictChooser chooser;
   CalendarService& service;
+};
+
+// The shown day and the editor over the calendar's core objects.
+struct CalendarView::Editing {
+  Editing(Core& core, Host& host, QWidget* owner, ClockStyle clock)
+      : scopes(owner),
+        editor({core.service, core.store, core.options, list, host, scopes,
+                &core.workspace.settings(), clock}) {}
   DayAppointmentList list;
-  AppointmentDraft draft;
-  std::optional<StoredAppointment> selected;  // the selected row's appointment
-  std::vector<TimeEntry> start_times;
+  DialogScopeChooser scopes;
+  AppointmentEditor editor;
 };
 
 CalendarView::CalendarView(const ViewContext& context, QWidget* parent)
@@ -80,26 +96,28 @@ CalendarView::CalendarView(const ViewContext& context, QWidget* parent)
   setObjectName(kCalendarClassName);
   setWindowTitle(Text(kStrTitleCalendar));
   core_ = std::make_unique<Core>(*context_.workspace, this, context_.national);
+  editing_ = std::make_unique<Editing>(*core_, context_.host, this, context_.national.clock_style);
   BuildControls();
   Connect();
-  RebuildStartTimes();
-  core_->list.Load(core_->store, core_->module.date());
-  core_->list.set_page_size(page_->Layout().page_size);
-  Reset();
+  ShowStartTimes();
+  editing_->editor.ShowDay(core_->module.date());
+  editing_->list.set_page_size(page_->Layout().page_size);
+  ShowReset();
   // The frame and the speed bar follow the shown date.
   context_.frame.PostCommand(kCmdViewRefresh);
 }
 
 CalendarView::~CalendarView() = default;
 
-const DayAppointmentList& CalendarView::list() const { return core_->list; }
-const AppointmentDraft& CalendarView::draft() const { return core_->draft; }
+const DayAppointmentList& CalendarView::list() const { return editing_->list; }
+const AppointmentDraft& CalendarView::draft() const { return editing_->editor.draft(); }
+bool CalendarView::editing_new() const { return editing_->editor.is_new(); }
 
 // ---------------------------------------------------------------------------
 // Building
 
 void CalendarView::BuildControls() {
-  page_ = new DayPage(core_->list, context_.national, this);
+  page_ = new DayPage(editing_->list, context_.national, this);
 
   day_button_ = new ToggleButton(kCmdDayPage, ":/icons/page_day_up.svg",
                                  ":/icons/page_day_down.svg", tr("Day"), this);
@@ -211,7 +229,7 @@ void CalendarView::Connect() {
   connect(page_, &DayPage::RowClicked, this, &CalendarView::SelectRow);
   connect(page_, &DayPage::CornerClicked, this, &CalendarView::Turn);
   connect(page_, &DayPage::PageSizeChanged, this, [this](int rows) {
-    core_->list.set_page_size(rows);
+    editing_->list.set_page_size(rows);
     page_->update();
   });
   connect(times_, &QListWidget::currentRowChanged, this,
@@ -221,8 +239,8 @@ void CalendarView::Connect() {
     HandleCommand(kCmdTextChanged, 0);
   });
   connect(end_time_, &QTimeEdit::timeChanged, this, [this](QTime time) {
-    core_->draft.end = From24Hour(time.hour(), time.minute());
-    EnableOkWithText();
+    editing_->editor.SetEnd(From24Hour(time.hour(), time.minute()));
+    ShowStates();
   });
   const std::pair<QAbstractButton*, int> commands[] = {{recurring_, kCmdRecurringToggle},
                                                        {alarm_, kCmdAlarmToggle},
@@ -260,8 +278,8 @@ void CalendarView::HandleCommand(int command, int param) {
     case kCmdDeleteAppointment:
       return Delete(param);
     case kCmdEnableOk:
-      ok_->setEnabled(true);
-      return;
+      editing_->editor.EnableOk();
+      return ShowStates();
     case kCmdCallToggle:
       return CallToggle();
     case kCmdForward12:
@@ -311,143 +329,70 @@ void CalendarView::HandleCommand(int command, int param) {
 }
 
 void CalendarView::RecurringToggle() {
-  Core& core = *core_;
-  const bool row_had_rule = core.selected && core.selected->record.recurring();
-  // A linked single appointment cannot become a series (1044).
-  if (core.selected && !row_had_rule &&
-      core.service.RefuseRecurrenceIfLinked(core.selected->record))
-    return;
-  RecurrenceRule rule = core.draft.rule;
+  AppointmentEditor& editor = editing_->editor;
+  if (editor.RecurrenceRefused()) return;
+  RecurrenceRule rule = editor.draft().rule;
   if (EditRule(this, context_.host, context_.national, !rule.recurring(), &rule,
-               core.list.date()) == 1) {
-    core.draft.rule = rule;
-    recurring_->SetOn(true);
-  } else if (!row_had_rule) {
-    core.draft.rule = RecurrenceRule::Cleared();
-    recurring_->SetOn(false);
+               editing_->list.date()) == 1) {
+    editor.SetRule(rule);
+  } else {
+    editor.RuleCancelled();
   }
-  EnableOkWithText();
+  ShowStates();
 }
 
 void CalendarView::AlarmToggle() {
-  AppointmentDraft& draft = core_->draft;
-  if (alarm_->on()) {
-    draft.alarm_sound = kNoAlarm;
-    draft.alarm_lead = 0;
-    alarm_->SetOn(false);
+  AppointmentEditor& editor = editing_->editor;
+  if (editor.alarm_on()) {
+    editor.ClearAlarm();
   } else {
     int sound = kNoAlarm;
     int lead = 0;
     if (!AskAlarm(this, context_.host, &core_->workspace.settings(), &sound, &lead)) return;
-    draft.alarm_sound = sound;
-    draft.alarm_lead = lead;
-    alarm_->SetOn(true);
+    editor.SetAlarm(sound, lead);
   }
-  EnableOkWithText();
+  ShowStates();
 }
 
 void CalendarView::StartTimeChosen() {
-  const int index = times_->currentRow();
-  if (index < 0 || index >= static_cast<int>(core_->start_times.size())) return;
-  // The entry's own time: the text of a 12-hour clock ("01:00pm") read back at
-  // its colon would give the wrong half of the day.
-  const TimeOfDay start = core_->start_times[index].time;
-  core_->draft.start = core_->draft.end = start;
-  clock_->SetTime(start.hour, start.minute);
+  AppointmentEditor& editor = editing_->editor;
+  if (!editor.ChooseStartTime(times_->currentRow())) return;
+  clock_->SetTime(editor.draft().start.hour, editor.draft().start.minute);
   ShowEndTime();
-  EnableOkWithText();
+  ShowStates();
 }
 
 void CalendarView::TextChanged() {
-  const std::string text = editor_->toPlainText().toStdString();
-  ok_->setEnabled(!text.empty());
-  call_->SetOn(IsCallText(text));
+  editing_->editor.SetText(editor_->toPlainText().toStdString());
+  ShowStates();
 }
 
 void CalendarView::Reset() {
-  Core& core = *core_;
-  core.list.ClearSelection();
-  core.selected.reset();
-  core.draft = AppointmentDraft{};
-  core.draft.start = core.draft.end = From24Hour(core.options.ReadWorkingHours().from, 0);
-  is_new_ = true;
-  ok_->setEnabled(false);
-  delete_->setEnabled(false);
-  {
-    const QSignalBlocker block(editor_);
-    editor_->clear();
-  }
-  recurring_->SetOn(false);
-  alarm_->SetOn(false);
-  call_->SetOn(false);
-  clock_->SetTime(0, 0);
-  {
-    const QSignalBlocker block(times_);
-    times_->setCurrentRow(times_->count() > 0 ? 0 : -1);
-  }
-  if (times_->currentItem() != nullptr) times_->scrollToItem(times_->currentItem());
-  ShowEndTime();
-  page_->update();
+  editing_->editor.Reset();
+  ShowReset();
 }
 
 void CalendarView::Store() {
-  if (!ok_->isEnabled()) {
-    context_.host.Beep();
-    return;
-  }
-  Core& core = *core_;
-  core.draft.text = editor_->toPlainText().toStdString();
-  const EditContext edit = core.Context();
-  EditOutcome outcome;
-  if (is_new_ || !core.selected) {
-    outcome = core.service.StoreNew(edit, core.draft);
-  } else {
-    SeriesScope scope = SeriesScope::kJustThisOne;
-    if (CalendarService::NeedsChangeScope(core.selected->record, core.draft)) {
-      scope = static_cast<SeriesScope>(AskChangeScope(this));
-      if (scope == SeriesScope::kCancel) return;
-    }
-    outcome = core.service.Change(edit, *core.selected, core.draft, scope);
-  }
-  if (outcome.done) AfterEdit(outcome);
+  TakeText();
+  if (editing_->editor.Ok().done) AfterEdit();
 }
 
 void CalendarView::Delete(int param) {
-  Core& core = *core_;
-  if (!delete_->isEnabled() || !core.selected) {
-    context_.host.Beep();
-    return;
-  }
-  const EditContext edit = core.Context();
-  EditOutcome outcome;
-  if (core.selected->record.recurring()) {
-    const auto scope = static_cast<SeriesScope>(AskDeleteScope(this));
-    if (scope == SeriesScope::kCancel) return;
-    outcome = core.service.Delete(edit, *core.selected, true, scope);
-  } else {
-    // A delete command whose parameter is its own number does not ask.
-    outcome = core.service.Delete(edit, *core.selected, param != kCmdDeleteAppointment);
-  }
-  if (outcome.done) AfterEdit(outcome);
+  // A delete command whose parameter is its own number does not ask.
+  if (editing_->editor.Delete(param != kCmdDeleteAppointment).done) AfterEdit();
 }
 
-void CalendarView::AfterEdit(const EditOutcome& outcome) {
-  Core& core = *core_;
-  core.list.Reload(core.store);
-  if (outcome.stored > 0) {
-    const int row = core.list.RowOf(outcome.time);
-    if (row >= 0) core.list.ScrollToRow(row);
-  }
-  Reset();
+void CalendarView::AfterEdit() {
+  ShowReset();
   telling_views_ = true;
   context_.frame.Broadcast(kCmdViewRefresh);
   telling_views_ = false;
 }
 
 void CalendarView::CallToggle() {
-  const std::string text = editor_->toPlainText().toStdString();
-  const bool add = !call_->on();
-  const std::string changed = add ? WithCallPrefix(text) : WithoutCallPrefix(text);
+  TakeText();
+  const bool add = !editing_->editor.call_on();
+  const std::string changed = editing_->editor.CallToggledText();
   editor_->setPlainText(QString::fromStdString(changed));  // the call toggle follows the text
   QTextCursor cursor = editor_->textCursor();
   cursor.setPosition(add ? static_cast<int>(Text(kStrCallPrefix).size()) : 0);
@@ -465,102 +410,103 @@ void CalendarView::Copy() {
 
 void CalendarView::Suggestions() {
   std::string chosen;
-  if (!AskSuggestion(this, core_->options.Suggestions(), &chosen)) return;
+  if (!AskSuggestion(this, editing_->editor.Suggestions(), &chosen)) return;
   editor_->insertPlainText(QString::fromStdString(chosen));
   editor_->setFocus();
 }
 
 void CalendarView::MoveSelection(int step) {
-  const DayAppointmentList& list = core_->list;
-  if (list.count() == 0) return;
-  int row = list.selected();
-  if (row < 0) {
-    row = step > 0 ? list.first_visible() : list.last_visible();
-  } else {
-    row += step;
-  }
-  if (row < 0 || row >= list.count()) return;
-  if (row < list.first_visible() || row > list.last_visible()) core_->list.ScrollToRow(row);
-  SelectRow(row);
+  if (editing_->editor.MoveSelection(step)) ShowSelected();
 }
 
 void CalendarView::Turn(bool forward) {
-  Core& core = *core_;
-  const DayAppointmentList::Turn turn =
-      forward ? core.list.TurnForward(core.store) : core.list.TurnBack(core.store);
+  const DayAppointmentList::Turn turn = editing_->editor.Turn(forward);
   if (turn == DayAppointmentList::Turn::kNothing) return;
   if (turn == DayAppointmentList::Turn::kDay) {
     // The other dated views and the speed bar follow the Calendar's date.
-    core.module.date() = core.list.date();
-    Reset();
+    core_->module.date() = editing_->list.date();
+    ShowReset();
   }
   page_->update();
 }
 
 void CalendarView::Reload() {
-  Core& core = *core_;
   RebuildStartTimes();
-  const Date date = core.module.date();
-  if (date == core.list.date()) {
-    core.list.Reload(core.store);
-  } else {
-    core.list.Load(core.store, date);
-  }
-  Reset();
+  editing_->editor.ShowDay(core_->module.date());
+  ShowReset();
 }
 
 // ---------------------------------------------------------------------------
-// The editor
+// Drawing the editor
 
 void CalendarView::SelectRow(int row) {
-  Core& core = *core_;
-  if (!core.list.Select(row)) return;
-  const DayRow& day_row = core.list.row(row);
-  // The row keeps only the first 99 bytes of the text; the editor gets the
-  // whole text, or a change would cut it.
-  std::optional<StoredAppointment> appointment = core.store.FindAt(core.list.date(), day_row.start);
-  if (!appointment) appointment = core.list.Appointment(row);
-  core.selected = appointment;
-  core.draft = AppointmentDraft::Of(*appointment);
-  is_new_ = false;
+  if (editing_->editor.SelectRow(row)) ShowSelected();
+}
+
+void CalendarView::RebuildStartTimes() {
+  editing_->editor.RebuildStartTimes();
+  ShowStartTimes();
+}
+
+void CalendarView::ShowStartTimes() {
+  const QSignalBlocker block(times_);
+  times_->clear();
+  for (const TimeEntry& entry : editing_->editor.start_times())
+    times_->addItem(QString::fromStdString(entry.text));
+}
+
+void CalendarView::ShowReset() {
+  const AppointmentEditor& editor = editing_->editor;
   {
     const QSignalBlocker block(editor_);
-    editor_->setPlainText(QString::fromStdString(appointment->text));
+    editor_->clear();
   }
-  ok_->setEnabled(false);
-  delete_->setEnabled(true);
-  alarm_->SetOn(appointment->record.has_alarm());
-  recurring_->SetOn(appointment->record.recurring());
-  call_->SetOn(IsCallText(appointment->text));
+  ShowStates();
+  clock_->SetTime(0, 0);
   {
     const QSignalBlocker block(times_);
-    times_->setCurrentRow(StartTimeIndex(core.start_times, core.draft.start));
+    times_->setCurrentRow(editor.start_index());
   }
-  if (times_->currentItem() != nullptr)
-    times_->scrollToItem(times_->currentItem(), QAbstractItemView::PositionAtCenter);
-  clock_->SetTime(core.draft.start.hour, core.draft.start.minute);
+  if (times_->currentItem() != nullptr) times_->scrollToItem(times_->currentItem());
   ShowEndTime();
   page_->update();
 }
 
-void CalendarView::RebuildStartTimes() {
-  core_->start_times =
-      StartTimeList(core_->options.ReadWorkingHours(), context_.national.clock_style);
-  const QSignalBlocker block(times_);
-  times_->clear();
-  for (const TimeEntry& entry : core_->start_times)
-    times_->addItem(QString::fromStdString(entry.text));
+void CalendarView::ShowSelected() {
+  const AppointmentEditor& editor = editing_->editor;
+  {
+    const QSignalBlocker block(editor_);
+    editor_->setPlainText(QString::fromStdString(editor.draft().text));
+  }
+  ShowStates();
+  {
+    const QSignalBlocker block(times_);
+    times_->setCurrentRow(editor.start_index());
+  }
+  if (times_->currentItem() != nullptr)
+    times_->scrollToItem(times_->currentItem(), QAbstractItemView::PositionAtCenter);
+  clock_->SetTime(editor.draft().start.hour, editor.draft().start.minute);
+  ShowEndTime();
+  page_->update();
+}
+
+void CalendarView::ShowStates() {
+  const AppointmentEditor& editor = editing_->editor;
+  ok_->setEnabled(editor.ok_enabled());
+  delete_->setEnabled(editor.delete_enabled());
+  recurring_->SetOn(editor.recurring_on());
+  alarm_->SetOn(editor.alarm_on());
+  call_->SetOn(editor.call_on());
 }
 
 void CalendarView::ShowEndTime() {
+  const AppointmentDraft& draft = editing_->editor.draft();
   const QSignalBlocker block(end_time_);
-  end_time_->setMinimumTime(QtTimeOf(core_->draft.start));
-  end_time_->setTime(QtTimeOf(core_->draft.end));
+  end_time_->setMinimumTime(QtTimeOf(draft.start));
+  end_time_->setTime(QtTimeOf(draft.end));
 }
 
-void CalendarView::EnableOkWithText() {
-  if (!editor_->toPlainText().isEmpty()) ok_->setEnabled(true);
-}
+void CalendarView::TakeText() { editing_->editor.TakeText(editor_->toPlainText().toStdString()); }
 
 void CalendarView::KeepEditorLimit() {
   const QString text = editor_->toPlainText();

@@ -4,10 +4,13 @@
 // OK 7, Delete 8, Reset 6 and Graph 10, and the page buttons day 57, week 58
 // and month 59.
 //
-// The view draws and forwards: storing, changing and deleting go to the
-// CalendarService, the rows and the paging to the DayAppointmentList, the
-// time lists to the Calendar options. Every command of the day page arrives
-// through HandleCommand, whether from a control, a key or the frame.
+// The view draws and forwards: what the editor holds and what its controls,
+// OK, Delete and Reset do belong to the AppointmentEditor, which stores
+// through the CalendarService and shows the day through the
+// DayAppointmentList; the view asks the questions that need a dialog (the
+// rule, the alarm, the scope of a series) and draws the editor's state. Every
+// command of the day page arrives through HandleCommand, whether from a
+// control, a key or the frame.
 //
 // The view refuses to be closed by the user (message 1034); the frame
 // destroys it at shutdown.
@@ -27,11 +30,11 @@ class QTimeEdit;
 namespace tarvok {
 
 class AnalogueClock;
+class AppointmentEditor;
 class DayAppointmentList;
 class DayPage;
 class ToggleButton;
 struct AppointmentDraft;
-struct EditOutcome;
 
 class CalendarView : public OrganizerView {
   Q_OBJECT
@@ -48,7 +51,7 @@ class CalendarView : public OrganizerView {
   const DayAppointmentList& list() const;
   const AppointmentDraft& draft() const;
   // New after Reset, a change after a row was selected.
-  bool editing_new() const { return is_new_; }
+  bool editing_new() const;
 
   DayPage* page() const { return page_; }
   AnalogueClock* clock() const { return clock_; }
@@ -60,6 +63,7 @@ class CalendarView : public OrganizerView {
 
  private:
   struct Core;
+  struct Editing;
 
   void BuildControls();
   void Connect();
@@ -81,16 +85,22 @@ class CalendarView : public OrganizerView {
 
   void SelectRow(int row);
   void RebuildStartTimes();
+  void ShowStartTimes();
+  // The editor's state into the controls: after Reset, after a row was
+  // selected, and the buttons and toggles after any command.
+  void ShowReset();
+  void ShowSelected();
+  void ShowStates();
   void ShowEndTime();
-  // After a store or a delete: the day again, the stored row in sight, the
-  // editor new, and the other views told.
-  void AfterEdit(const EditOutcome& outcome);
-  void EnableOkWithText();
+  // After a store or a delete: the page redrawn and the other views told.
+  void AfterEdit();
+  // The text control's text into the editor, as it is shown.
+  void TakeText();
   void KeepEditorLimit();
 
   ViewContext context_;
   std::unique_ptr<Core> core_;
-  bool is_new_ = true;
+  std::unique_ptr<Editing> editing_;
   bool telling_views_ = false;
 
   DayPage* page_ = nullptr;

@@ -2,15 +2,11 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDialog>
-#include <QHBoxLayout>
 #include <QIcon>
-#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
-#include <QPushButton>
-#include <QShortcut>
+#include <QPointer>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -20,28 +16,25 @@
 #include "common/string_ids.h"
 #include "common/string_table.h"
 #include "common/view/control_id.h"
-#include "users/user_settings.h"
 #include "shell/view/caption_band.h"
+#include "shell/view/command_actions.h"
+#include "shell/view/contact_info_dialog.h"
 #include "shell/view/frame_commands.h"
+#include "shell/view/frame_menus.h"
 #include "shell/view/frame_routing.h"
+#include "shell/view/frame_tool_bars.h"
 #include "shell/view/general_options_dialog.h"
 #include "shell/view/help_menu.h"
 #include "shell/view/help_topics.h"
+#include "shell/view/shortcut_keys.h"
 #include "shell/view/users_options_dialog.h"
-#include "users/user_registry.h"
+#include "shell/view/view_host.h"
+#include "users/user_settings.h"
 #include "users/users_dialog_model.h"
 #include "users/workspace.h"
 
 namespace tarvok {
 namespace {
-
-// The view-opening entries of the View menu.
-constexpr std::pair<int, const char*> kViewMenu[] = {
-    {kViewCalendar, "&Calendar"},        {kViewToDo, "&To Do"},
-    {kViewAnniversary, "&Anniversary"},  {kViewPlanner, "&Planner"},
-    {kViewAddressBook, "A&ddress Book"}, {kViewNotes, "&Notes"},
-    {kViewReports, "&Reports"},          {kViewLinkManager, "&Link Manager"},
-    {kViewReminder, "R&eminder"}};
 
 // Commands whose work belongs to a module: enabled once it registered them.
 constexpr int kModuleCommands[] = {kCmdCalendarOptions, kCmdToDoOptions,    kCmdPlannerOptions,
@@ -61,6 +54,7 @@ FrameWindow::FrameWindow(const Services& services, QWidget* parent)
   mdi_->setObjectName("mdi_client");
   mdi_->setBackground(QColor(128, 128, 128));
   band_ = new CaptionBand(this);
+  views_ = new ViewHost(mdi_, services_.registry, this);
 
   auto* views = new QWidget(this);
   auto* views_layout = new QVBoxLayout(views);
@@ -71,8 +65,17 @@ FrameWindow::FrameWindow(const Services& services, QWidget* parent)
   setCentralWidget(views);
 
   help_menu_ = new HelpMenu(services_.host, services_.settings, this);
-  BuildMenus();
-  BuildToolBars();
+  actions_ = std::make_unique<CommandActions>(this, [this](int command) { SendCommand(command); });
+  BuildMenuBar(FrameMenuTable(), menuBar(), *actions_);
+  AddViewSelector(
+      this, [this](int command) { SendCommand(command); }, &selector_);
+  // The help button shows the current view's help menu (F1 opens the
+  // contents).
+  help_button_ = new QAction(QIcon(":/icons/tool_help.svg"), tr("Help"), this);
+  help_button_->setObjectName(CommandName(kCmdHelp));
+  connect(help_button_, &QAction::triggered, this, &FrameWindow::ShowHelpMenu);
+  tool_bar_ = AddToolBar(this, *actions_, help_button_);
+  keys_ = std::make_unique<ShortcutKeys>(this, [this](int command) { TriggerShortcut(command); });
 
   main_tick_ = new QTimer(this);
   main_tick_->setObjectName(ControlName(kMainTickTimer));
@@ -85,6 +88,7 @@ FrameWindow::FrameWindow(const Services& services, QWidget* parent)
   connect(help_timer_, &QTimer::timeout, this, &FrameWindow::HelpTimerFired);
 
   connect(mdi_, &QMdiArea::subWindowActivated, this, &FrameWindow::ViewActivated);
+  connect(views_, &ViewHost::ViewClosed, this, &FrameWindow::ViewClosed);
   band_->ShowView(*FindViewKind(kViewCalendar));
   ApplyShortcutTable(kViewCalendar);
   UpdateCommandStates();
@@ -94,8 +98,7 @@ FrameWindow::~FrameWindow() {
   // The views go first, while the frame they talk to still exists.
   disconnect(mdi_, nullptr, this, nullptr);
   closed_ = true;
-  for (auto& [kind, window] : std::map<int, QPointer<QMdiSubWindow>>(windows_))
-    if (window) delete window.data();
+  views_->DestroyAll();
 }
 
 ViewContext FrameWindow::Context() {
@@ -103,128 +106,11 @@ ViewContext FrameWindow::Context() {
 }
 
 // ---------------------------------------------------------------------------
-// Menus and bars
-
-QAction* FrameWindow::MakeAction(int command, const QString& text) {
-  auto it = actions_.find(command);
-  if (it != actions_.end()) return it->second;
-  auto* action = new QAction(text, this);
-  action->setObjectName(CommandName(command));
-  connect(action, &QAction::triggered, this, [this, command] { SendCommand(command); });
-  actions_[command] = action;
-  return action;
-}
-
-QAction* FrameWindow::AddCommand(QMenu* menu, int command, const QString& text,
-                                 const QString& key) {
-  // The key is only shown: the shortcut tables translate the keys.
-  QAction* action = MakeAction(command, key.isEmpty() ? text : text + "\t" + key);
-  menu->addAction(action);
-  return action;
-}
-
-void FrameWindow::BuildMenus() {
-  QMenu* file = menuBar()->addMenu(tr("&File"));
-  AddCommand(file, kCmdUsersOptions, tr("&Users Options..."));
-  AddCommand(file, kCmdOtherUsers, tr("&Other users..."));
-  AddCommand(file, kCmdStartBackground, tr("Start &Background"));
-  file->addSeparator();
-  AddCommand(file, kCmdImport, tr("&Import..."));
-  AddCommand(file, kCmdExport, tr("&Export... "));
-  file->addSeparator();
-  AddCommand(file, kCmdPrintPreview, tr("Print Pre&view"));
-  file->addSeparator();
-  AddCommand(file, kCmdExit, tr("E&xit"), tr("Alt+F4"));
-
-  QMenu* view = menuBar()->addMenu(tr("&View"));
-  for (const auto& [kind, text] : kViewMenu) {
-    QAction* action = AddCommand(view, kind, tr(text));
-    action->setIcon(QIcon(FindViewKind(kind)->icon));
-    action->setCheckable(true);
-  }
-
-  QMenu* tools = menuBar()->addMenu(tr("&Tools"));
-  AddCommand(tools, kCmdLink, tr("&Link"))->setIcon(QIcon(":/icons/tool_link.svg"));
-  AddCommand(tools, kCmdSearch, tr("&Search..."), tr("F2"))
-      ->setIcon(QIcon(":/icons/tool_search.svg"));
-  AddCommand(tools, kCmdPrint, tr("&Print"))->setIcon(QIcon(":/icons/tool_print.svg"));
-  AddCommand(tools, kCmdPhone, tr("P&hone..."), tr("F3"))->setIcon(QIcon(":/icons/tool_phone.svg"));
-
-  QMenu* options = menuBar()->addMenu(tr("&Options"));
-  AddCommand(options, kCmdCalendarOptions, tr("&Calendar..."));
-  AddCommand(options, kCmdToDoOptions, tr("&To Do..."));
-  AddCommand(options, kCmdPlannerOptions, tr("&Planner..."));
-  AddCommand(options, kCmdAddressOptions, tr("&Address Book..."));
-  AddCommand(options, kCmdToolsOptions, tr("T&ools..."));
-  options->addSeparator();
-  AddCommand(options, kCmdGeneralOptions, tr("&General Options..."));
-
-  QMenu* messages = menuBar()->addMenu(tr("&Messages"));
-  AddCommand(messages, kCmdSendMessage, tr("&Sending Message"));
-  AddCommand(messages, kCmdSavedMessages, tr("S&aved Messages"));
-  AddCommand(messages, kCmdMessageOptions, tr("&Options"));
-
-  QMenu* window = menuBar()->addMenu(tr("&Window"));
-  AddCommand(window, kCmdArrangeIcons, tr("&Arrange Icons"));
-  AddCommand(window, kCmdCloseView, tr("&Close"));
-
-  QMenu* help = menuBar()->addMenu(tr("&Help"));
-  AddCommand(help, kCmdHelpContents, tr("&Contents"), tr("F1"));
-  AddCommand(help, kCmdContactInfo, tr("Contact &Information"));
-}
-
-void FrameWindow::BuildToolBars() {
-  view_bar_ = addToolBar(tr("Views"));
-  view_bar_->setObjectName("view_selector");
-  view_bar_->setMovable(false);
-  view_bar_->setIconSize(QSize(28, 28));
-  // The selector's buttons are not the menu's entries: the current view's
-  // entry is greyed, while its button stays pressed and usable.
-  for (const ViewKind& kind : kViewKinds) {
-    auto* button = new QToolButton(view_bar_);
-    button->setObjectName(QStringLiteral("view_%1").arg(kind.command));
-    button->setIcon(QIcon(kind.icon));
-    button->setToolTip(Text(kind.child_title));
-    button->setCheckable(true);
-    button->setAutoRaise(true);
-    connect(button, &QToolButton::clicked, this,
-            [this, command = kind.command] { SendCommand(command); });
-    view_bar_->addWidget(button);
-    selector_[kind.command] = button;
-  }
-
-  tool_bar_ = addToolBar(tr("Tools"));
-  tool_bar_->setObjectName("tool_bar");
-  tool_bar_->setMovable(false);
-  tool_bar_->setIconSize(QSize(24, 24));
-  tool_bar_->addAction(actions_.at(kCmdLink));
-  tool_bar_->addAction(actions_.at(kCmdSearch));
-  tool_bar_->addAction(actions_.at(kCmdPrint));
-  tool_bar_->addSeparator();
-  // Copy and paste go to the active view's editor.
-  tool_bar_->addAction(MakeAction(kCmdCopy, tr("Copy")));
-  actions_.at(kCmdCopy)->setIcon(QIcon(":/icons/tool_copy.svg"));
-  tool_bar_->addAction(MakeAction(kCmdPaste, tr("Paste")));
-  actions_.at(kCmdPaste)->setIcon(QIcon(":/icons/tool_paste.svg"));
-  tool_bar_->addSeparator();
-  tool_bar_->addAction(actions_.at(kCmdPhone));
-  // The help button shows the current view's help menu (F1 opens the
-  // contents).
-  auto* help = new QAction(QIcon(":/icons/tool_help.svg"), tr("Help"), this);
-  help->setObjectName(CommandName(kCmdHelp));
-  connect(help, &QAction::triggered, this, &FrameWindow::ShowHelpMenu);
-  tool_bar_->addAction(help);
-}
-
-// ---------------------------------------------------------------------------
 // Routing
 
 void FrameWindow::SendCommand(int command, int param) {
   if (IsFrameCommand(command) && HandleFrameCommand(command, param)) return;
-  if (OrganizerView* view = active_view()) {
-    view->HandleCommand(command, param);
-    return;
-  }
+  if (views_->SendToActive(command, param)) return;
   emit CommandUnhandled(command, param);
 }
 
@@ -232,13 +118,7 @@ void FrameWindow::PostCommand(int command, int param) {
   QTimer::singleShot(0, this, [this, command, param] { SendCommand(command, param); });
 }
 
-void FrameWindow::Broadcast(int command, int param) {
-  std::vector<QPointer<OrganizerView>> views;
-  for (auto& [kind, window] : windows_)
-    if (OrganizerView* v = view(kind)) views.emplace_back(v);
-  for (const QPointer<OrganizerView>& v : views)
-    if (v) v->HandleCommand(command, param);
-}
+void FrameWindow::Broadcast(int command, int param) { views_->Broadcast(command, param); }
 
 bool FrameWindow::RunRegistered(int command, int param) {
   const CommandHandler* handler = services_.registry.FindCommand(command);
@@ -286,7 +166,7 @@ bool FrameWindow::HandleFrameCommand(int command, int param) {
       StartBackground();
       return true;
     case kCmdAddressOptions:
-      RunRegistered(command, param);
+      static_cast<void>(RunRegistered(command, param));
       if (OrganizerView* address = view(kViewAddressBook)) address->HandleCommand(kCmdRefresh, 0);
       return true;
     case kCmdLink:
@@ -295,20 +175,22 @@ bool FrameWindow::HandleFrameCommand(int command, int param) {
       return true;
     case kCmdPhone:
       if (IsActive(kViewAddressBook)) return false;  // the view dials
-      RunRegistered(command, param);
+      static_cast<void>(RunRegistered(command, param));
       return true;
     case kCmdPrint:
       if (IsActive(kViewReports)) {
         PostCommand(kCmdReportsPrint, 0);
         return true;
       }
-      RunRegistered(kCmdPrintPreview, param);
+      static_cast<void>(RunRegistered(kCmdPrintPreview, param));
       return true;
-    case kCmdContactInfo:
-      ShowContactInfo();
+    case kCmdContactInfo: {
+      ContactInfoDialog dialog(this);
+      dialog.exec();
       return true;
+    }
     default:
-      RunRegistered(command, param);
+      static_cast<void>(RunRegistered(command, param));
       return true;
   }
 }
@@ -316,48 +198,19 @@ bool FrameWindow::HandleFrameCommand(int command, int param) {
 // ---------------------------------------------------------------------------
 // Views
 
-OrganizerView* FrameWindow::view(int kind) const {
-  auto it = windows_.find(kind);
-  if (it == windows_.end() || !it->second) return nullptr;
-  return qobject_cast<OrganizerView*>(it->second->widget());
-}
+OrganizerView* FrameWindow::view(int kind) const { return views_->view(kind); }
 
-OrganizerView* FrameWindow::active_view() const {
-  QMdiSubWindow* window = mdi_->currentSubWindow();
-  return window == nullptr ? nullptr : qobject_cast<OrganizerView*>(window->widget());
-}
+OrganizerView* FrameWindow::active_view() const { return views_->active_view(); }
 
-bool FrameWindow::IsActive(int kind) const {
-  OrganizerView* open = view(kind);
-  return open != nullptr && open == active_view();
-}
+bool FrameWindow::IsActive(int kind) const { return views_->IsActive(kind); }
 
-QAction* FrameWindow::action(int command) const {
-  auto it = actions_.find(command);
-  return it == actions_.end() ? nullptr : it->second;
-}
+QAction* FrameWindow::action(int command) const { return actions_->Find(command); }
 
 void FrameWindow::OpenView(int kind) {
-  const ViewKind* info = FindViewKind(kind);
-  QMdiSubWindow* window = windows_[kind];
-  if (window == nullptr) {
-    const ViewFactory* factory = services_.registry.FindView(kind);
-    if (factory == nullptr) return;
-    OrganizerView* created = (*factory)(Context());
-    if (created == nullptr) return;
-    window = mdi_->addSubWindow(created);
-    window->setObjectName(info->window_class);
-    window->setWindowTitle(Text(info->child_title));
-    window->setWindowIcon(QIcon(info->icon));
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    windows_[kind] = window;
-    // The view-closed notification: the slot empties when the view goes.
-    connect(window, &QObject::destroyed, this, [this, kind] { ViewClosed(kind); });
-  }
-  band_->ShowView(*info);
-  window->showMaximized();
-  mdi_->setActiveSubWindow(window);
-  window->widget()->update();
+  QMdiSubWindow* window = views_->Open(kind, Context());
+  if (window == nullptr) return;
+  band_->ShowView(*FindViewKind(kind));
+  views_->Raise(window);
   MakeCurrent(kind);
   // The help menu shows itself a second after each opening.
   help_timer_->start(kHelpTimerMs);
@@ -365,12 +218,10 @@ void FrameWindow::OpenView(int kind) {
 
 void FrameWindow::ViewActivated(QMdiSubWindow* window) {
   if (window == nullptr) return;
-  for (const auto& [kind, w] : windows_) {
-    if (w != window) continue;
-    band_->ShowView(*FindViewKind(kind));
-    MakeCurrent(kind);
-    return;
-  }
+  const int kind = views_->KindOf(window);
+  if (kind == 0) return;
+  band_->ShowView(*FindViewKind(kind));
+  MakeCurrent(kind);
 }
 
 void FrameWindow::MakeCurrent(int kind) {
@@ -379,8 +230,7 @@ void FrameWindow::MakeCurrent(int kind) {
   UpdateCommandStates();
 }
 
-void FrameWindow::ViewClosed(int kind) {
-  windows_.erase(kind);
+void FrameWindow::ViewClosed() {
   if (closed_) return;
   if (QMdiSubWindow* next = mdi_->currentSubWindow()) ViewActivated(next);
   UpdateCommandStates();
@@ -395,29 +245,7 @@ void FrameWindow::ApplyShortcutTable(int kind) {
     ShortcutTable extra = v->ExtraShortcuts();
     table.insert(table.end(), extra.begin(), extra.end());
   }
-  // The shortcuts are kept and given new keys: this runs while a view is
-  // activated, possibly in the middle of the frame showing its children, so
-  // none of them may be deleted here.
-  while (shortcuts_.size() < table.size()) {
-    auto* shortcut = new QShortcut(this);
-    shortcut->setContext(Qt::WindowShortcut);
-    const size_t index = shortcuts_.size();
-    connect(shortcut, &QShortcut::activated, this, [this, index] {
-      if (index < shortcut_commands_.size()) TriggerShortcut(shortcut_commands_[index]);
-    });
-    shortcuts_.push_back(shortcut);
-  }
-  shortcut_commands_.clear();
-  for (size_t i = 0; i < shortcuts_.size(); ++i) {
-    if (i < table.size()) {
-      shortcuts_[i]->setKey(QKeySequence(table[i].key));
-      shortcuts_[i]->setEnabled(true);
-      shortcut_commands_.push_back(table[i].command);
-    } else {
-      shortcuts_[i]->setKey(QKeySequence());
-      shortcuts_[i]->setEnabled(false);
-    }
-  }
+  keys_->Apply(table);
 }
 
 void FrameWindow::TriggerShortcut(int command) {
@@ -429,7 +257,7 @@ void FrameWindow::TriggerShortcut(int command) {
 void FrameWindow::UpdateCommandStates() {
   const ViewKind* current = FindViewKind(current_view_);
   for (const ViewKind& kind : kViewKinds) {
-    QAction* entry = actions_.at(kind.command);
+    QAction* entry = actions_->at(kind.command);
     entry->setChecked(kind.command == current_view_ && view(kind.command) != nullptr);
     entry->setEnabled(services_.registry.FindView(kind.command) != nullptr &&
                       !(kind.command == current_view_ && view(kind.command) != nullptr));
@@ -438,21 +266,21 @@ void FrameWindow::UpdateCommandStates() {
     button->setChecked(entry->isChecked());
   }
   for (int command : kModuleCommands)
-    actions_.at(command)->setEnabled(services_.registry.FindCommand(command) != nullptr);
-  actions_.at(kCmdLink)->setEnabled(current->link &&
-                                    services_.registry.FindCommand(kCmdLink) != nullptr);
-  actions_.at(kCmdSearch)->setEnabled(current->search);
-  actions_.at(kCmdPrint)->setEnabled(
+    actions_->at(command)->setEnabled(services_.registry.FindCommand(command) != nullptr);
+  actions_->at(kCmdLink)->setEnabled(current->link &&
+                                     services_.registry.FindCommand(kCmdLink) != nullptr);
+  actions_->at(kCmdSearch)->setEnabled(current->search);
+  actions_->at(kCmdPrint)->setEnabled(
       current->print &&
       (IsActive(kViewReports) || services_.registry.FindCommand(kCmdPrintPreview) != nullptr));
-  actions_.at(kCmdPhone)->setEnabled(IsActive(kViewAddressBook) ||
-                                     services_.registry.FindCommand(kCmdPhone) != nullptr);
-  actions_.at(kCmdGeneralOptions)->setEnabled(services_.settings != nullptr);
-  actions_.at(kCmdUsersOptions)->setEnabled(services_.workspace != nullptr);
+  actions_->at(kCmdPhone)->setEnabled(IsActive(kViewAddressBook) ||
+                                      services_.registry.FindCommand(kCmdPhone) != nullptr);
+  actions_->at(kCmdGeneralOptions)->setEnabled(services_.settings != nullptr);
+  actions_->at(kCmdUsersOptions)->setEnabled(services_.workspace != nullptr);
   const bool any_view = mdi_->currentSubWindow() != nullptr;
-  actions_.at(kCmdCloseView)->setEnabled(any_view);
-  actions_.at(kCmdCopy)->setEnabled(any_view);
-  actions_.at(kCmdPaste)->setEnabled(any_view);
+  actions_->at(kCmdCloseView)->setEnabled(any_view);
+  actions_->at(kCmdCopy)->setEnabled(any_view);
+  actions_->at(kCmdPaste)->setEnabled(any_view);
 }
 
 void FrameWindow::ArrangeIcons() {
@@ -467,10 +295,7 @@ void FrameWindow::ArrangeIcons() {
 
 void FrameWindow::ShowHelpMenu() {
   QPoint where = mapToGlobal(QPoint(0, 0));
-  QAction* help = nullptr;
-  for (QAction* a : tool_bar_->actions())
-    if (a->objectName() == CommandName(kCmdHelp)) help = a;
-  if (QWidget* button = help == nullptr ? nullptr : tool_bar_->widgetForAction(help))
+  if (QWidget* button = tool_bar_->widgetForAction(help_button_))
     where = button->mapToGlobal(QPoint(0, button->height()));
   help_menu_->Show(current_view_, where);
 }
@@ -501,32 +326,7 @@ void FrameWindow::StartBackground() {
     services_.host.Inform(0, kReminderMissingText);
     return;
   }
-  actions_.at(kCmdStartBackground)->setEnabled(false);
-}
-
-void FrameWindow::ShowContactInfo() {
-  QDialog dialog(this);
-  dialog.setObjectName("dlg_ContactInfo");
-  dialog.setWindowTitle(tr("Contact Information"));
-  auto* icon = new QLabel(&dialog);
-  icon->setPixmap(QIcon(":/icons/app_icon.svg").pixmap(48, 48));
-  auto* text =
-      new QLabel(tr("<b>Tarvok 2.0</b><br>Your personal organizer.<br><br>"
-                    "Questions and suggestions are welcome through the project's issue tracker."),
-                 &dialog);
-  text->setWordWrap(true);
-  text->setFixedWidth(280);
-  auto* ok = new QPushButton(tr("OK"), &dialog);
-  SetControlId(ok, 1);
-  connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
-  auto* row = new QHBoxLayout;
-  row->addWidget(icon, 0, Qt::AlignTop);
-  row->addWidget(text);
-  auto* layout = new QVBoxLayout(&dialog);
-  layout->addLayout(row);
-  layout->addWidget(ok, 0, Qt::AlignRight);
-  layout->setSizeConstraint(QLayout::SetFixedSize);
-  dialog.exec();
+  actions_->at(kCmdStartBackground)->setEnabled(false);
 }
 
 // ---------------------------------------------------------------------------
@@ -588,8 +388,7 @@ void FrameWindow::closeEvent(QCloseEvent* event) {
   // The views go before the data they show is closed.
   help_timer_->stop();
   main_tick_->stop();
-  for (auto& [kind, window] : std::map<int, QPointer<QMdiSubWindow>>(windows_))
-    if (window) delete window.data();
+  views_->DestroyAll();
   // 4, 5. The data, the run marker, the last date and time, the help.
   if (shutdown_) shutdown_();
   event->accept();

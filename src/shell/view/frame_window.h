@@ -1,6 +1,9 @@
 // The frame: a multiple-document window hosting the nine views, with the menu
 // bar, the view selector and the tool bar, the caption band, the per-view
-// shortcut tables and the frame's timers.
+// shortcut tables and the frame's timers. Its parts live beside it: the menus
+// (frame_menus.h), the tool bars (frame_tool_bars.h), the view host
+// (view_host.h), the keys (shortcut_keys.h); the frame routes the commands,
+// keeps the entries' states, runs the timers and shuts down.
 //
 // Routing: SendCommand handles the frame's own commands (frame_routing.h)
 // and forwards every other command unchanged to the active view; with no
@@ -16,10 +19,9 @@
 #define TARVOK_SHELL_VIEW_FRAME_WINDOW_H_
 
 #include <QMainWindow>
-#include <QPointer>
 #include <functional>
 #include <map>
-#include <vector>
+#include <memory>
 
 #include "shell/view/organizer_view.h"
 #include "shell/view/view_kind.h"
@@ -27,7 +29,6 @@
 
 class QMdiArea;
 class QMdiSubWindow;
-class QShortcut;
 class QTimer;
 class QToolBar;
 class QToolButton;
@@ -35,8 +36,11 @@ class QToolButton;
 namespace tarvok {
 
 class CaptionBand;
+class CommandActions;
 class HelpMenu;
+class ShortcutKeys;
 class UserSettings;
+class ViewHost;
 
 class FrameWindow : public QMainWindow, public FrameCommands {
   Q_OBJECT
@@ -59,19 +63,19 @@ class FrameWindow : public QMainWindow, public FrameCommands {
   void Broadcast(int command, int param = 0) override;
 
   // What views and handlers get.
-  ViewContext Context();
+  [[nodiscard]] ViewContext Context();
 
   // CurrentView: the kind of the view opened or activated last (initially
   // 150).
   int current_view() const { return current_view_; }
   // The open view of `kind`, or null.
-  OrganizerView* view(int kind) const;
+  [[nodiscard]] OrganizerView* view(int kind) const;
   // The view that takes forwarded commands, or null.
-  OrganizerView* active_view() const;
+  [[nodiscard]] OrganizerView* active_view() const;
   // Whether the view of `kind` is open and active.
-  bool IsActive(int kind) const;
+  [[nodiscard]] bool IsActive(int kind) const;
   // The action of a menu or tool-bar command (objectName "cmd_<n>"), or null.
-  QAction* action(int command) const;
+  [[nodiscard]] QAction* action(int command) const;
   CaptionBand* caption_band() const { return band_; }
   QMdiArea* mdi_area() const { return mdi_; }
   // The view selector's button of `kind` (objectName "view_<kind>").
@@ -82,7 +86,7 @@ class FrameWindow : public QMainWindow, public FrameCommands {
   HelpMenu* help_menu() const { return help_menu_; }
 
   // Starts timer 2126; false when it could not be started.
-  bool StartMainTick();
+  [[nodiscard]] bool StartMainTick();
 
   // The shutdown's data closing (the stores, the run marker, the last date
   // and time, the help windows), run once when the frame closes, after the
@@ -103,16 +107,11 @@ class FrameWindow : public QMainWindow, public FrameCommands {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  void BuildMenus();
-  void BuildToolBars();
-  QAction* AddCommand(QMenu* menu, int command, const QString& text, const QString& key = {});
-  QAction* MakeAction(int command, const QString& text);
-
-  bool HandleFrameCommand(int command, int param);
+  [[nodiscard]] bool HandleFrameCommand(int command, int param);
   bool RunRegistered(int command, int param);
   void OpenView(int kind);
   void ViewActivated(QMdiSubWindow* window);
-  void ViewClosed(int kind);
+  void ViewClosed();
   void MakeCurrent(int kind);
   void ApplyShortcutTable(int kind);
   void TriggerShortcut(int command);
@@ -121,23 +120,21 @@ class FrameWindow : public QMainWindow, public FrameCommands {
   void OtherUsers();
   void CloseSoon();
   void StartBackground();
-  void ShowContactInfo();
   void MainTick();
   void HelpTimerFired();
 
   Services services_;
   QMdiArea* mdi_;
   CaptionBand* band_;
-  QToolBar* view_bar_;
+  ViewHost* views_;
+  std::unique_ptr<CommandActions> actions_;
+  std::unique_ptr<ShortcutKeys> keys_;
   QToolBar* tool_bar_;
+  QAction* help_button_;
   QTimer* main_tick_;
   QTimer* help_timer_;
   HelpMenu* help_menu_;
-  std::map<int, QAction*> actions_;
-  std::map<int, QToolButton*> selector_;            // the view selector's buttons by view
-  std::map<int, QPointer<QMdiSubWindow>> windows_;  // one per view kind, null while closed
-  std::vector<QShortcut*> shortcuts_;
-  std::vector<int> shortcut_commands_;  // the command of each shortcut in force
+  std::map<int, QToolButton*> selector_;  // the view selector's buttons by view
   int current_view_ = kViewCalendar;
   bool closed_ = false;
   std::function<void()> shutdown_;
