@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "args.h"
 #include "common/host.h"
-#include "platform/national_settings.h"
 #include "dates/date.h"
+#include "platform/file.h"
+#include "platform/national_settings.h"
 
 namespace tarvok::cli {
 
@@ -35,23 +37,6 @@ class CliHost final : public Host {
   bool yes_;
 };
 
-// The verb's own arguments, with the lookups every verb needs.
-class Args {
- public:
-  explicit Args(std::vector<std::string> args) : args_(std::move(args)) {}
-  // Removes "--name VALUE" and returns VALUE; nullopt when absent.
-  std::optional<std::string> Take(const std::string& name);
-  // Removes "--name" and returns whether it was there.
-  bool TakeFlag(const std::string& name);
-  // Arguments left that nobody took (an option the verb does not know).
-  std::vector<std::string> Leftover() const { return args_; }
-  // Removes and returns the first positional, or nullopt.
-  std::optional<std::string> TakePositional();
-
- private:
-  std::vector<std::string> args_;
-};
-
 struct Context {
   std::string root;
   std::optional<std::string> user;
@@ -61,12 +46,11 @@ struct Context {
   bool yes = false;
   Args args{{}};
   Host* host = nullptr;
+  FileSystem* fs = nullptr;  // every file of the run goes through it
 };
 
 // Prints a refusal or usage problem to stderr; returns 1 for `return Fail(...)`.
 int Fail(const std::string& text);
-// "YYYY-MM-DD" → date (not checked for existence); nullopt for any other shape.
-std::optional<Date> ParseIsoDate(const std::string& text);
 // Complains about arguments a verb did not take; true when there were none.
 bool NoLeftover(const Args& args);
 

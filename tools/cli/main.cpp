@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cli.h"
+#include "platform/file.h"
 #include "platform/installation_root.h"
 #include "verbs.h"
 
@@ -91,6 +92,7 @@ int Main(int argc, char** argv) {
   std::filesystem::create_directories(context.root, ignored);
   CliHost host(context.yes);
   context.host = &host;
+  context.fs = &LocalFileSystem();
   context.args = Args(rest);
   for (const auto& verb : verbs) {
     if (verb_name == verb.name) return verb.run(context);

@@ -6,8 +6,8 @@
 #include "address/type_table.h"
 #include "cli_test_support.h"
 #include "common/string_table.h"
-#include "platform/file.h"
 #include "daystore/day_directory.h"
+#include "platform/file.h"
 #include "testing/fresh_user_settings.h"
 #include "testing/temp_dir.h"
 
