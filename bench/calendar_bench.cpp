@@ -13,6 +13,7 @@
 #include "calendar/appointment_kind.h"
 #include "calendar/appointment_store.h"
 #include "calendar/calendar_export.h"
+#include "calendar/calendar_module.h"
 #include "calendar/calendar_options.h"
 #include "calendar/calendar_service.h"
 #include "calendar/series_expansion.h"
@@ -25,32 +26,32 @@
 #include "testing/calendar_testing.h"
 #include "testing/scripted_host.h"
 #include "testing/temp_dir.h"
+#include "users/current_user.h"
+#include "users/workspace.h"
 
 namespace tarvok {
 namespace {
 
-// The stores of a fresh workspace in a temporary directory.
+// A fresh workspace with the Calendar module in a temporary directory.
 struct Stores {
   explicit Stores(const std::string& dir)
-      : store(directory, list), options(LocalFileSystem(), dir + "/toremin.op") {
+      : workspace(CurrentUser{"Ann", dir, dir + "/orgusers.ini", dir}, LocalFileSystem(), host,
+                  today) {
     host.set_default_answer(true);
-    directory.Open(LocalFileSystem(), dir + "/organiz.fl", host);
-    list.Setup(*directory.file());
-    ids.Open(LocalFileSystem(), dir + "/unique.fl", host);
-  }
-  ~Stores() {
-    list.Close();
-    directory.Close();
+    auto module = std::make_unique<CalendarModule>(workspace);
+    calendar = module.get();
+    workspace.AddModule(std::move(module));
+    calendar->set_chooser(&chooser);  // an empty script cancels every clash
+    workspace.Open();
   }
   ScriptedHost host;
   FixedClock clock{LocalDateTime{1994, 1, 1, 0, 0, 0}};
   Today today{clock};
-  DayDirectory directory;
-  ChainList list{kAppointmentKind};
-  IdPool ids;
-  AppointmentStore store;
-  CalendarOptions options;
-  ScriptedChooser chooser;  // an empty script cancels every clash
+  ScriptedChooser chooser;
+  Workspace workspace;
+  CalendarModule* calendar = nullptr;
+  AppointmentStore& store() { return calendar->store(); }
+  IdPool& ids() { return workspace.id_pool(); }
 };
 
 RecurrenceRule DailyOverTheCalendar() {
@@ -86,8 +87,7 @@ void BM_ExpandDailySeries(benchmark::State& state) {
     state.PauseTiming();
     TempDir dir;
     auto stores = std::make_unique<Stores>(dir.path());
-    CalendarService service(stores->store, stores->ids, stores->options, stores->today,
-                            stores->host, stores->chooser);
+    CalendarService& service = stores->calendar->service();
     AppointmentRecord record;
     record.start = record.end = From24Hour(9, 0);
     record.rule = DailyOverTheCalendar();
@@ -159,8 +159,8 @@ void BM_ListYear(benchmark::State& state) {
       AppointmentRecord record;
       record.start = record.end = From24Hour(8 + 2 * i, 0);
       record.date = d;
-      record.item_id = stores.ids.NewId();
-      stores.store.Insert(record, kText);
+      record.item_id = stores.ids().NewId();
+      stores.store().Insert(record, kText);
     }
     if (NextDay(&d) < 0) break;
   }
@@ -171,7 +171,7 @@ void BM_ListYear(benchmark::State& state) {
     lines = 0;
     std::string line;
     for (Date d{kListYear, 1, 1}; d.year == kListYear;) {
-      for (const StoredAppointment& a : stores.store.ReadDay(d)) {
+      for (const StoredAppointment& a : stores.store().ReadDay(d)) {
         CalendarDataLine(a.record, a.text, fields, ',', '"', national, &line);
         benchmark::DoNotOptimize(line);
         ++lines;
