@@ -14,14 +14,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/file.h"
 #include "daystore/day_directory.h"
+#include "platform/file.h"
 
 namespace tarvok {
 
 // One human-readable line per problem; empty when all is well.
-std::vector<std::string> CheckAppointments(DayDirectory& directory, FileSystem& fs,
-                                           const std::string& id_pool_path);
+[[nodiscard]] std::vector<std::string> CheckAppointments(DayDirectory& directory, FileSystem& fs,
+                                                         const std::string& id_pool_path);
 
 }  // namespace tarvok
 

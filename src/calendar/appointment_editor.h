@@ -95,17 +95,17 @@ class AppointmentEditor {
   void Reset();
   // Selects row `row` of the shown day; false (nothing changes) for a row not
   // in use.
-  bool SelectRow(int row);
+  [[nodiscard]] bool SelectRow(int row);
   // The selection one row up (-1) or down (1), showing its page; with nothing
   // selected the first (down) or last (up) visible row. False when nothing
   // was selected.
-  bool MoveSelection(int step);
+  [[nodiscard]] bool MoveSelection(int step);
   // Turns the page; a new day resets the editor.
-  DayAppointmentList::Turn Turn(bool forward);
+  [[nodiscard]] DayAppointmentList::Turn Turn(bool forward);
 
   // Entry `index` of the start-time list: start and end become its time
   // (the entry's own time, not its text read back). False for no entry.
-  bool ChooseStartTime(int index);
+  [[nodiscard]] bool ChooseStartTime(int index);
   // A start time not taken from the list (the batch interface): start and
   // end become `start`.
   void SetStart(const TimeOfDay& start);
@@ -141,8 +141,8 @@ class AppointmentEditor {
   // OK (7) and Delete (8). `confirm`: a single appointment is deleted only
   // after question 1141 (a delete command with its own number as parameter
   // does not ask). The outcome's `done` says whether anything changed.
-  EditOutcome Ok();
-  EditOutcome Delete(bool confirm);
+  [[nodiscard]] EditOutcome Ok();
+  [[nodiscard]] EditOutcome Delete(bool confirm);
 
   // The texts offered by the suggestions dialog.
   [[nodiscard]] std::vector<std::string> Suggestions() { return options_.Suggestions(); }

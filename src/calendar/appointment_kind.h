@@ -16,7 +16,7 @@
 namespace tarvok {
 
 // By TimeSlot ascending; the same slot is the same time.
-int CompareAppointment(const uint8_t* existing_key, const uint8_t* fixed);
+[[nodiscard]] int CompareAppointment(const uint8_t* existing_key, const uint8_t* fixed);
 
 inline constexpr RecordKind kAppointmentKind{
     .name = "appointment",

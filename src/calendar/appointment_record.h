@@ -49,7 +49,7 @@ inline constexpr int32_t kNoSeries = -1;
 inline constexpr int32_t kNotLinked = -1;
 
 // Whether `sound` is a value alarmSound may hold (-1, 0, 3..7).
-bool IsValidAlarmSound(int sound);
+[[nodiscard]] bool IsValidAlarmSound(int sound);
 
 struct AppointmentRecord {
   static constexpr size_t kStartHourOffset = 0;
@@ -82,27 +82,27 @@ struct AppointmentRecord {
   int32_t item_id = -1;
   int32_t link_count = kNotLinked;
 
-  bool has_alarm() const { return alarm_sound != kNoAlarm; }
-  bool recurring() const { return rule.recurring(); }
-  bool linked() const { return link_count != kNotLinked; }
+  [[nodiscard]] bool has_alarm() const { return alarm_sound != kNoAlarm; }
+  [[nodiscard]] bool recurring() const { return rule.recurring(); }
+  [[nodiscard]] bool linked() const { return link_count != kNotLinked; }
 
   // Values are stored as they stand (times, sound and lead in one byte each);
   // check them with Problems() first.
   void EncodeTo(uint8_t* dst) const;  // kEncodedSize bytes
-  static AppointmentRecord DecodeFrom(const uint8_t* src);
+  [[nodiscard]] static AppointmentRecord DecodeFrom(const uint8_t* src);
 
   // What is wrong with the fields, one phrase each; empty for a sound record:
   // times outside the day, an alarm sound or lead out of range, a date that
   // does not exist in the calendar, a rule of an unknown type or a recurring
   // rule without a series (or the reverse).
-  std::vector<std::string> Problems() const;
+  [[nodiscard]] std::vector<std::string> Problems() const;
 
   friend bool operator==(const AppointmentRecord&, const AppointmentRecord&) = default;
 };
 
 // Whether a time lies inside the day as records keep it: hour 0..11, minute
 // 0..59, half 1 or 2.
-bool IsValidRecordTime(const TimeOfDay& time);
+[[nodiscard]] bool IsValidRecordTime(const TimeOfDay& time);
 
 }  // namespace tarvok
 

@@ -35,29 +35,32 @@ class AppointmentStore {
   // new record's offset in *offset; -2 when an appointment already starts in
   // that slot (its offset in *offset; nothing written); -1 for a date outside
   // the calendar, a damaged chain or a failed write.
-  int Insert(const AppointmentRecord& record, std::string_view text, int32_t* offset = nullptr);
+  [[nodiscard]] int Insert(const AppointmentRecord& record, std::string_view text,
+                           int32_t* offset = nullptr);
 
   // Removes the appointment that starts in the slot of `start` on `date`. 1, or
   // -1 when there is none (or the chain is damaged).
-  int Remove(const Date& date, const TimeOfDay& start);
+  [[nodiscard]] int Remove(const Date& date, const TimeOfDay& start);
 
   // The day's appointments in chain order, at most `limit`.
-  std::vector<StoredAppointment> ReadDay(const Date& date, size_t limit = kSlotsPerDay);
+  [[nodiscard]] std::vector<StoredAppointment> ReadDay(const Date& date,
+                                                       size_t limit = kSlotsPerDay);
 
   // The appointment that starts in the slot of `start` on `date`.
-  std::optional<StoredAppointment> FindAt(const Date& date, const TimeOfDay& start);
+  [[nodiscard]] std::optional<StoredAppointment> FindAt(const Date& date, const TimeOfDay& start);
 
   // The first of at most 288 appointments of the day that belongs to series
   // `series_id`.
-  std::optional<StoredAppointment> FindOccurrence(const Date& date, int32_t series_id);
+  [[nodiscard]] std::optional<StoredAppointment> FindOccurrence(const Date& date,
+                                                                int32_t series_id);
 
   // The fixed part of the record at `offset`.
-  std::optional<AppointmentRecord> ReadAt(int32_t offset);
+  [[nodiscard]] std::optional<AppointmentRecord> ReadAt(int32_t offset);
 
   // Rewrites the fixed part of the record at `offset` in place. 1 or -1.
-  int Rewrite(int32_t offset, const AppointmentRecord& record);
+  [[nodiscard]] int Rewrite(int32_t offset, const AppointmentRecord& record);
 
-  DayDirectory& directory() { return directory_; }
+  [[nodiscard]] DayDirectory& directory() { return directory_; }
 
  private:
   DayDirectory& directory_;

@@ -15,22 +15,22 @@ inline constexpr size_t kMaxAppointmentText = 1024;
 inline constexpr size_t kRowTextSize = 100;
 
 // Every carriage return and line feed becomes a blank.
-std::string NormalizeAppointmentText(std::string_view text);
+[[nodiscard]] std::string NormalizeAppointmentText(std::string_view text);
 
 // The variable part of a record: the text and one zero byte.
-std::string StoredAppointmentText(std::string_view text);
+[[nodiscard]] std::string StoredAppointmentText(std::string_view text);
 // The text of a variable part: up to its first zero byte.
-std::string AppointmentTextOf(std::string_view variable_part);
+[[nodiscard]] std::string AppointmentTextOf(std::string_view variable_part);
 
 // The first 99 bytes of a text, never cutting a UTF-8 character.
-std::string RowText(std::string_view text);
+[[nodiscard]] std::string RowText(std::string_view text);
 
 // An appointment is a call when its text begins with string 2215 "[ Call ] - ".
-bool IsCallText(std::string_view text);
+[[nodiscard]] bool IsCallText(std::string_view text);
 // The text with the call prefix in front (unchanged when it has it already).
-std::string WithCallPrefix(std::string_view text);
+[[nodiscard]] std::string WithCallPrefix(std::string_view text);
 // The text without the call prefix (unchanged when it has none).
-std::string WithoutCallPrefix(std::string_view text);
+[[nodiscard]] std::string WithoutCallPrefix(std::string_view text);
 
 }  // namespace tarvok
 

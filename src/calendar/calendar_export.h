@@ -27,29 +27,32 @@ inline constexpr char kNoQuote = 'N';
 inline constexpr size_t kMaxDataLine = 42000;
 
 // The six field names, in their order.
-std::vector<std::string> CalendarFieldNames();
+[[nodiscard]] std::vector<std::string> CalendarFieldNames();
 
 // The six field texts of an appointment: its date ("%d/%d/%d" in the user's
 // order), start and end time on the user's clock, alarm sound and lead
 // ("%d", both empty without an alarm), and the text with carriage returns
 // turned into blanks.
-std::array<std::string, kCalendarFieldCount> CalendarFieldTexts(const AppointmentRecord& record,
-                                                                std::string_view text,
-                                                                const NationalSettings& national);
+[[nodiscard]] std::array<std::string, kCalendarFieldCount> CalendarFieldTexts(
+    const AppointmentRecord& record, std::string_view text, const NationalSettings& national);
 
 // A line of `fields` (name, text pairs in their order) keeping the chosen
 // ones; empty when none is chosen.
-std::string DataLine(const std::vector<std::string>& names, const std::vector<std::string>& texts,
-                     const std::vector<std::string>& chosen, char separator, char quote);
+[[nodiscard]] std::string DataLine(const std::vector<std::string>& names,
+                                   const std::vector<std::string>& texts,
+                                   const std::vector<std::string>& chosen, char separator,
+                                   char quote);
 
 // The appointment's data line in *line; false (and *line empty) when it would
 // be longer than kMaxDataLine.
-bool CalendarDataLine(const AppointmentRecord& record, std::string_view text,
-                      const std::vector<std::string>& chosen, char separator, char quote,
-                      const NationalSettings& national, std::string* line);
+[[nodiscard]] bool CalendarDataLine(const AppointmentRecord& record, std::string_view text,
+                                    const std::vector<std::string>& chosen, char separator,
+                                    char quote, const NationalSettings& national,
+                                    std::string* line);
 
 // The header line: the chosen field names, each written as a field.
-std::string CalendarHeaderLine(const std::vector<std::string>& chosen, char separator, char quote);
+[[nodiscard]] std::string CalendarHeaderLine(const std::vector<std::string>& chosen, char separator,
+                                             char quote);
 
 }  // namespace tarvok
 

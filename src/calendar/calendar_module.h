@@ -26,30 +26,31 @@ class CalendarModule final : public WorkspaceModule {
  public:
   explicit CalendarModule(Workspace& workspace);
 
-  const char* name() const override { return "calendar"; }
+  [[nodiscard]] const char* name() const override { return "calendar"; }
   void Open(OpenStep step) override;
   void Close(CloseStep step) override;
-  std::vector<const RecordKind*> RecordKinds() const override;
+  [[nodiscard]] std::vector<const RecordKind*> RecordKinds() const override;
   void CheckOpen(std::vector<std::string>* problems) override;
 
   // The clash dialog; null: every clash is cancelled. The chooser must outlive
   // its use, or be taken back with set_chooser(nullptr).
   void set_chooser(ConflictChooser* chooser) { chooser_.target = chooser; }
 
-  ChainList& list() { return list_; }
-  AppointmentStore& store() { return store_; }
-  CalendarOptions& options() { return options_; }
-  CalendarService& service() { return service_; }
-  Workspace& workspace() { return workspace_; }
+  [[nodiscard]] ChainList& list() { return list_; }
+  [[nodiscard]] AppointmentStore& store() { return store_; }
+  [[nodiscard]] CalendarOptions& options() { return options_; }
+  [[nodiscard]] CalendarService& service() { return service_; }
+  [[nodiscard]] Workspace& workspace() { return workspace_; }
 
   // The date the Calendar shows: today when the data is opened.
-  Date& date() { return date_; }
+  [[nodiscard]] Date& date() { return date_; }
 
  private:
   // Hands a clash to the chooser set, or cancels it.
   struct ChooserSeat final : ConflictChooser {
-    ConflictAnswer AskConflict(bool skip_allowed, const Date& date, const TimeOfDay& wanted,
-                               const std::vector<TimeEntry>& free_times) override {
+    [[nodiscard]] ConflictAnswer AskConflict(bool skip_allowed, const Date& date,
+                                             const TimeOfDay& wanted,
+                                             const std::vector<TimeEntry>& free_times) override {
       if (target == nullptr) return {};
       return target->AskConflict(skip_allowed, date, wanted, free_times);
     }

@@ -45,10 +45,10 @@ struct WorkingHours {
 };
 
 // The four header bytes of the working hours.
-std::array<uint8_t, 4> EncodeWorkingHours(const WorkingHours& hours);
+[[nodiscard]] std::array<uint8_t, 4> EncodeWorkingHours(const WorkingHours& hours);
 // The working hours of a header; nullopt when a byte pair is not an hour of
 // the day (a half other than 1 or 2, or an hour outside 0..23).
-std::optional<WorkingHours> DecodeWorkingHours(const uint8_t* header);
+[[nodiscard]] std::optional<WorkingHours> DecodeWorkingHours(const uint8_t* header);
 
 class CalendarOptions {
  public:
@@ -57,18 +57,18 @@ class CalendarOptions {
 
   // The working hours; the defaults when the file cannot be read or holds no
   // hours.
-  WorkingHours ReadWorkingHours();
+  [[nodiscard]] WorkingHours ReadWorkingHours();
   // OK of the options dialog: writes the header. False when it cannot, or for
   // hours outside 0..23.
-  bool WriteWorkingHours(const WorkingHours& hours);
+  [[nodiscard]] bool WriteWorkingHours(const WorkingHours& hours);
 
   // The suggestion texts in file order.
-  std::vector<std::string> Suggestions();
+  [[nodiscard]] std::vector<std::string> Suggestions();
   // "New Text": adds a text of 1 to 199 bytes. False for an empty or longer
   // text, or when the file cannot be written.
-  bool AddSuggestion(std::string_view text);
+  [[nodiscard]] bool AddSuggestion(std::string_view text);
   // "Delete Text" after question 1135: frees the first item holding `text`.
-  bool RemoveSuggestion(std::string_view text);
+  [[nodiscard]] bool RemoveSuggestion(std::string_view text);
 
  private:
   FileSystem& fs_;
@@ -83,26 +83,27 @@ struct TimeEntry {
 
 // The start-time list of the day page: from:00 in steps of five minutes up to
 // and including to:00 (at most 288 entries); empty when from is not before to.
-std::vector<TimeEntry> StartTimeList(const WorkingHours& hours, ClockStyle clock);
+[[nodiscard]] std::vector<TimeEntry> StartTimeList(const WorkingHours& hours, ClockStyle clock);
 // The entry to select for a start time: the entry of the same time, else the
 // first one; -1 for an empty list.
-int StartTimeIndex(const std::vector<TimeEntry>& list, const TimeOfDay& time);
+[[nodiscard]] int StartTimeIndex(const std::vector<TimeEntry>& list, const TimeOfDay& time);
 
 // The free times of a day as the clash dialog lists them: every hour from the
 // working-hours start up to but not including their end, every minute 0, 5 ..
 // 55, unless an appointment of the day starts in that five-minute slot.
-std::vector<TimeEntry> FreeTimeList(const WorkingHours& hours, const std::vector<TimeOfDay>& taken,
-                                    ClockStyle clock);
+[[nodiscard]] std::vector<TimeEntry> FreeTimeList(const WorkingHours& hours,
+                                                  const std::vector<TimeOfDay>& taken,
+                                                  ClockStyle clock);
 
 // The options dialog's hour lists From (501) and To (502): "0%d:00" below 10,
 // "%d:00" from 10 on.
-std::string HourEntryText(int hour);
+[[nodiscard]] std::string HourEntryText(int hour);
 // Choosing From: a From that is not before To moves To to From + 1 (at most
 // 23). Returns the new To.
-int ToAfterFromChosen(int from, int to);
+[[nodiscard]] int ToAfterFromChosen(int from, int to);
 // Choosing To: a To that is not after From moves From to To - 1 (at least 0).
 // Returns the new From.
-int FromAfterToChosen(int from, int to);
+[[nodiscard]] int FromAfterToChosen(int from, int to);
 
 }  // namespace tarvok
 

@@ -16,8 +16,10 @@ struct Refusal {
   std::string text;
 
   // A refusal with the text of string `id`.
-  static Refusal Message(int id);
-  static Refusal Own(std::string text) { return Refusal{kOwnMessage, std::move(text)}; }
+  [[nodiscard]] static Refusal Message(int id);
+  [[nodiscard]] static Refusal Own(std::string text) {
+    return Refusal{kOwnMessage, std::move(text)};
+  }
 
   // Shows it in an information box.
   void Show(Host& host) const { host.Inform(id, text); }

@@ -416,8 +416,9 @@ EditOutcome CalendarService::ReplaceSeries(const StoredAppointment& old, Appoint
   outcome.time = record.start;
   const RecurrenceRule& rule = old.record.rule;
   std::vector<Removed> removed;
-  DeleteRange(old.record, DayNumber(rule.start()), DayNumber(rule.end()), kDeleteAll,
-              old.record.date, /*notify=*/false, &removed);
+  // `removed` says what went; the count is not needed here.
+  (void)DeleteRange(old.record, DayNumber(rule.start()), DayNumber(rule.end()), kDeleteAll,
+                    old.record.date, /*notify=*/false, &removed);
   ids_.ReleaseId(old.record.series_id);
   record.link_count = kNotLinked;
   outcome.stored = ExpandSeries(record, text);
@@ -473,7 +474,10 @@ int CalendarService::DeleteRange(const AppointmentRecord& record, int from, int 
     AppointmentRecord kept = occurrence->record;
     if (mode == kDeleteFuture) kept.rule.set_end(shown);
     if (mode == kDeletePast) kept.rule.set_start(shown);
-    if (!(kept == occurrence->record)) store_.Rewrite(occurrence->offset, kept);
+    if (!(kept == occurrence->record) && store_.Rewrite(occurrence->offset, kept) != kOk) {
+      Refuse(Refusal::Own(Format("The rule of the appointment of %s could not be rewritten.",
+                                 DottedDateText(day).c_str())));
+    }
   }
   return deleted;
 }

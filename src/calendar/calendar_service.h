@@ -37,8 +37,8 @@
 #include "common/host.h"
 #include "common/program_sounds.h"
 #include "common/string_ids.h"
-#include "daystore/id_pool.h"
 #include "dates/today.h"
+#include "daystore/id_pool.h"
 
 namespace tarvok {
 
@@ -52,7 +52,7 @@ struct AppointmentDraft {
   RecurrenceRule rule;  // cleared while the recurring toggle is off
 
   // The draft of a stored appointment (the editor after selecting its row).
-  static AppointmentDraft Of(const StoredAppointment& appointment);
+  [[nodiscard]] static AppointmentDraft Of(const StoredAppointment& appointment);
 };
 
 // Where an edit happens.
@@ -99,7 +99,7 @@ class CalendarService {
 
   // OK on a new appointment: a single appointment on the shown day, or, with a
   // rule, the series.
-  EditOutcome StoreNew(const EditContext& context, const AppointmentDraft& draft);
+  [[nodiscard]] EditOutcome StoreNew(const EditContext& context, const AppointmentDraft& draft);
 
   // OK on a selected appointment `old` (its row; the record is read again).
   // A single appointment is replaced, keeping its itemId and LinkCount; given
@@ -107,46 +107,49 @@ class CalendarService {
   // row whose draft has no rule stores nothing; with the rule unchanged the
   // occurrences in `scope` get the new time, alarm and text; with the rule
   // changed the old series is replaced by the new one.
-  EditOutcome Change(const EditContext& context, const StoredAppointment& old,
-                     const AppointmentDraft& draft, SeriesScope scope = SeriesScope::kJustThisOne);
+  [[nodiscard]] EditOutcome Change(const EditContext& context, const StoredAppointment& old,
+                                   const AppointmentDraft& draft,
+                                   SeriesScope scope = SeriesScope::kJustThisOne);
   // Whether Change needs the scope of DLG_RECURR_CHANGE first.
-  static bool NeedsChangeScope(const AppointmentRecord& old, const AppointmentDraft& draft);
+  [[nodiscard]] static bool NeedsChangeScope(const AppointmentRecord& old,
+                                             const AppointmentDraft& draft);
 
   // Delete of a selected appointment. A single one is confirmed with 1141
   // when `confirm` (a delete command with parameter 8 does not ask); a
   // series by `scope` (kAll, kFuture or kPast; kCancel deletes nothing).
-  EditOutcome Delete(const EditContext& context, const StoredAppointment& old, bool confirm,
-                     SeriesScope scope = SeriesScope::kAll);
+  [[nodiscard]] EditOutcome Delete(const EditContext& context, const StoredAppointment& old,
+                                   bool confirm, SeriesScope scope = SeriesScope::kAll);
 
   // The recurring toggle on a linked appointment: 1044 and true (refused).
-  bool RefuseRecurrenceIfLinked(const AppointmentRecord& record);
+  [[nodiscard]] bool RefuseRecurrenceIfLinked(const AppointmentRecord& record);
   // The link builder on a recurring appointment: 1035 and true (refused).
-  bool RefuseLinkIfRecurring(const AppointmentRecord& record);
+  [[nodiscard]] bool RefuseLinkIfRecurring(const AppointmentRecord& record);
 
   // The steps, for the day page and for tests.
   //
   // Stores the occurrences of record.rule under a fresh seriesId (given back
   // when nothing was stored); the number stored. *series_id gets the id.
-  int ExpandSeries(const AppointmentRecord& record, std::string_view text,
-                   int32_t* series_id = nullptr);
+  [[nodiscard]] int ExpandSeries(const AppointmentRecord& record, std::string_view text,
+                                 int32_t* series_id = nullptr);
   // Stores one occurrence on `date` with a fresh itemId: 1 stored (*offset),
   // 0 skipped (a clash with the same series, or Skip or Cancel in the clash
   // dialog; the itemId is given back), -1 when the store fails.
-  int StoreOccurrence(const AppointmentRecord& record, std::string_view text, const Date& date,
-                      int32_t* offset = nullptr);
+  [[nodiscard]] int StoreOccurrence(const AppointmentRecord& record, std::string_view text,
+                                    const Date& date, int32_t* offset = nullptr);
   // Walks the series' days (its rule's start to end): occurrences from `from`
   // to `to` are deleted (itemIds given back, observer told), the others keep
   // their place and get their rule rewritten in place - mode 9: the end
   // becomes `shown`, mode 8: the start becomes `shown`. The number deleted.
-  int DeleteSeriesRange(const AppointmentRecord& record, const Date& from, const Date& to, int mode,
-                        const Date& shown);
+  [[nodiscard]] int DeleteSeriesRange(const AppointmentRecord& record, const Date& from,
+                                      const Date& to, int mode, const Date& shown);
   // The day's free times as the clash dialog offers them.
-  std::vector<TimeEntry> FreeTimes(const Date& date);
+  [[nodiscard]] std::vector<TimeEntry> FreeTimes(const Date& date);
 
   // What is wrong with a draft for `date`, or nullopt: a time outside the
   // day, an end before the start, an unknown alarm, an empty or too long
   // text, a date outside the calendar, an impossible rule.
-  static std::optional<Refusal> CheckDraft(const Date& date, const AppointmentDraft& draft);
+  [[nodiscard]] static std::optional<Refusal> CheckDraft(const Date& date,
+                                                         const AppointmentDraft& draft);
 
  private:
   struct Removed {
@@ -154,41 +157,44 @@ class CalendarService {
     bool to_undo_bin = false;
   };
 
+  // Shows the refusal; gives it back for an outcome to carry.
   std::optional<Refusal> Refuse(Refusal refusal);
-  bool RefusedWhileLinking(const EditContext& context, EditOutcome* outcome);
-  bool Invalid(const Date& date, const AppointmentDraft& draft, EditOutcome* outcome);
+  [[nodiscard]] bool RefusedWhileLinking(const EditContext& context, EditOutcome* outcome);
+  [[nodiscard]] bool Invalid(const Date& date, const AppointmentDraft& draft, EditOutcome* outcome);
   // Question 2430 when the draft's alarm has passed on `date`: false when the
   // user says No; Yes clears the alarm of *record.
-  bool AlarmAccepted(const Date& date, AppointmentRecord* record);
+  [[nodiscard]] bool AlarmAccepted(const Date& date, AppointmentRecord* record);
   // The record a draft describes on `date`.
-  static AppointmentRecord RecordOf(const Date& date, const AppointmentDraft& draft);
+  [[nodiscard]] static AppointmentRecord RecordOf(const Date& date, const AppointmentDraft& draft);
   // The stored version of `old`, read again; nullopt (and a refusal) when it
   // is gone.
-  std::optional<StoredAppointment> Current(const StoredAppointment& old, EditOutcome* outcome);
+  [[nodiscard]] std::optional<StoredAppointment> Current(const StoredAppointment& old,
+                                                         EditOutcome* outcome);
 
   // Inserts with a fresh itemId, through the clash dialog on a clash: 1, 0
   // (skipped or cancelled, id given back), -1 (failure, id given back).
-  int StoreWithClash(AppointmentRecord record, std::string_view text, bool skip_allowed,
-                     int32_t* offset, TimeOfDay* stored_at);
+  [[nodiscard]] int StoreWithClash(AppointmentRecord record, std::string_view text,
+                                   bool skip_allowed, int32_t* offset, TimeOfDay* stored_at);
   // Puts a removed appointment back as it was; its itemId is taken from the
   // pool again.
   void Restore(const StoredAppointment& old);
-  int DeleteRange(const AppointmentRecord& record, int from, int to, int mode, const Date& shown,
-                  bool notify, std::vector<Removed>* removed);
+  [[nodiscard]] int DeleteRange(const AppointmentRecord& record, int from, int to, int mode,
+                                const Date& shown, bool notify, std::vector<Removed>* removed);
   void Notify(const Removed& removed);
   // A linked appointment `old` stored again at `at`: when it moved, the
   // observer is told its new place.
   void NotifyMoved(const StoredAppointment& old, int32_t at);
 
-  EditOutcome ChangeSingle(const StoredAppointment& old, AppointmentRecord record,
-                           const std::string& text);
-  EditOutcome SingleToSeries(const StoredAppointment& old, AppointmentRecord record,
-                             const std::string& text);
-  EditOutcome ChangeOccurrences(const StoredAppointment& old, const AppointmentRecord& record,
-                                const std::string& text, SeriesScope scope);
-  EditOutcome ReplaceSeries(const StoredAppointment& old, AppointmentRecord record,
-                            const std::string& text);
-  EditOutcome DeleteSeries(const StoredAppointment& old, SeriesScope scope);
+  [[nodiscard]] EditOutcome ChangeSingle(const StoredAppointment& old, AppointmentRecord record,
+                                         const std::string& text);
+  [[nodiscard]] EditOutcome SingleToSeries(const StoredAppointment& old, AppointmentRecord record,
+                                           const std::string& text);
+  [[nodiscard]] EditOutcome ChangeOccurrences(const StoredAppointment& old,
+                                              const AppointmentRecord& record,
+                                              const std::string& text, SeriesScope scope);
+  [[nodiscard]] EditOutcome ReplaceSeries(const StoredAppointment& old, AppointmentRecord record,
+                                          const std::string& text);
+  [[nodiscard]] EditOutcome DeleteSeries(const StoredAppointment& old, SeriesScope scope);
   void Sound(int n);
 
   AppointmentStore& store_;

@@ -3,10 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "calendar/appointment_check.h"
-#include "testing/calendar_testing.h"
 #include "calendar/recurrence_rule_form.h"
 #include "common/coding.h"
+#include "common/result.h"
 #include "daystore/day_record.h"
+#include "testing/calendar_testing.h"
 
 namespace tarvok {
 namespace {
@@ -227,11 +228,11 @@ TEST_F(CalendarServiceTest, RefusedChangePutsTheOldAppointmentBack) {
   draft.end = From24Hour(9, 45);
   draft.alarm_sound = 5;
   draft.alarm_lead = 15;
-  service_.StoreNew({kTuesday}, draft);
+  ASSERT_TRUE(service_.StoreNew({kTuesday}, draft).done);
   Store(kTuesday, 11, 0, "other");
   StoredAppointment old = At(kTuesday, 9, 0);
   old.record.link_count = 0;
-  store_.Rewrite(old.offset, old.record);
+  ASSERT_EQ(store_.Rewrite(old.offset, old.record), kOk);
   const std::string old_fixed = FixedAt(old.offset);
 
   chooser_.AnswerCancel();  // the clash at 11:00
@@ -378,7 +379,8 @@ TEST_F(CalendarServiceTest, ChangingFutureOccurrencesKeepsTheirIds) {
   // Just this one.
   draft.start = draft.end = From24Hour(7, 0);
   draft.text = "early";
-  service_.Change({kThursday}, At(kThursday, 8, 0), draft, SeriesScope::kJustThisOne);
+  EXPECT_TRUE(
+      service_.Change({kThursday}, At(kThursday, 8, 0), draft, SeriesScope::kJustThisOne).done);
   EXPECT_EQ(Day(kWednesday), (Lines{"08:00 run"}));
   EXPECT_EQ(Day(kThursday), (Lines{"07:00 early"}));
   EXPECT_TRUE(CheckAppointments(directory_, LocalFileSystem(), dir_.File("unique.fl")).empty());
@@ -437,7 +439,7 @@ TEST_F(CalendarServiceTest, SingleBecomesASeriesUnlessLinked) {
   Store(kSunday, 12, 0, "linked");
   StoredAppointment linked = At(kSunday, 12, 0);
   linked.record.link_count = 0;
-  store_.Rewrite(linked.offset, linked.record);
+  ASSERT_EQ(store_.Rewrite(linked.offset, linked.record), kOk);
   draft.rule = Daily(kSunday, {1996, 6, 11});
   EXPECT_FALSE(service_.Change({kSunday}, linked, draft).done);
   EXPECT_EQ(host_.message_ids(), (Ids{kStrRecurringNotLinkable, kStrLinkedCannotRecur}));
@@ -459,10 +461,10 @@ TEST_F(CalendarServiceTest, CheckerFindsDuplicateAndReleasedIds) {
 
   StoredAppointment b = At(kMonday, 10, 0);
   b.record.item_id = At(kMonday, 9, 0).record.item_id;
-  store_.Rewrite(b.offset, b.record);
+  ASSERT_EQ(store_.Rewrite(b.offset, b.record), kOk);
   StoredAppointment walk = At(kWednesday, 9, 0);
   walk.record.rule.interval = 2;
-  store_.Rewrite(walk.offset, walk.record);
+  ASSERT_EQ(store_.Rewrite(walk.offset, walk.record), kOk);
   ids_.ReleaseId(At(kThursday, 9, 0).record.item_id);
   std::vector<std::string> problems =
       CheckAppointments(directory_, LocalFileSystem(), dir_.File("unique.fl"));

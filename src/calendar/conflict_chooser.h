@@ -31,8 +31,9 @@ class ConflictChooser {
   // `wanted` is the start time that clashed on `date`; `free_times` the day's
   // free times (FreeTimeList). A chosen time outside `free_times` and Skip
   // when `skip_allowed` is false count as Cancel.
-  virtual ConflictAnswer AskConflict(bool skip_allowed, const Date& date, const TimeOfDay& wanted,
-                                     const std::vector<TimeEntry>& free_times) = 0;
+  [[nodiscard]] virtual ConflictAnswer AskConflict(bool skip_allowed, const Date& date,
+                                                   const TimeOfDay& wanted,
+                                                   const std::vector<TimeEntry>& free_times) = 0;
 };
 
 }  // namespace tarvok

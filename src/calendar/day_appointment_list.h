@@ -34,21 +34,21 @@ struct DayRow {
   int32_t offset = -1;  // of the StoredRecord; -1 for a blank row
   std::string text;     // at most 99 bytes
 
-  bool blank() const { return offset < 0; }
-  bool has_alarm() const { return alarm_sound != kNoAlarm; }
-  bool recurring() const { return rule.recurring(); }
-  bool is_call() const;
+  [[nodiscard]] bool blank() const { return offset < 0; }
+  [[nodiscard]] bool has_alarm() const { return alarm_sound != kNoAlarm; }
+  [[nodiscard]] bool recurring() const { return rule.recurring(); }
+  [[nodiscard]] bool is_call() const;
 
   // The row's fields as a record of `date` (for the editor and the service).
-  AppointmentRecord ToRecord(const Date& date) const;
-  static DayRow From(const StoredAppointment& appointment);
+  [[nodiscard]] AppointmentRecord ToRecord(const Date& date) const;
+  [[nodiscard]] static DayRow From(const StoredAppointment& appointment);
   // The blank row of slot `slot`.
-  static DayRow Blank(int slot);
+  [[nodiscard]] static DayRow Blank(int slot);
 };
 
 // The time shown in a row: the start time, or "%s-%s" of start and end when
 // the end differs.
-std::string RowTimeText(const DayRow& row, ClockStyle clock);
+[[nodiscard]] std::string RowTimeText(const DayRow& row, ClockStyle clock);
 
 class DayAppointmentList {
  public:
@@ -60,23 +60,23 @@ class DayAppointmentList {
   // Loads the shown date again, keeping the page when it still exists.
   void Reload(AppointmentStore& store);
 
-  const Date& date() const { return date_; }
-  int count() const { return count_; }
-  const DayRow& row(int index) const { return rows_[index]; }  // 0..287
+  [[nodiscard]] const Date& date() const { return date_; }
+  [[nodiscard]] int count() const { return count_; }
+  [[nodiscard]] const DayRow& row(int index) const { return rows_[index]; }  // 0..287
   // The row of the appointment starting in the slot of `time`; -1 when none.
-  int RowOf(const TimeOfDay& time) const;
+  [[nodiscard]] int RowOf(const TimeOfDay& time) const;
   // The stored appointment of a row in use (for the service); nullopt for a
   // blank row.
-  std::optional<StoredAppointment> Appointment(int index) const;
+  [[nodiscard]] std::optional<StoredAppointment> Appointment(int index) const;
 
   // Paging. The page size is at least 1.
   void set_page_size(int rows);
-  int page_size() const { return page_size_; }
-  int first_visible() const { return first_visible_; }
+  [[nodiscard]] int page_size() const { return page_size_; }
+  [[nodiscard]] int first_visible() const { return first_visible_; }
   // The last visible row in use; first_visible() - 1 when the page is empty.
-  int last_visible() const;
-  bool on_first_page() const { return first_visible_ == 0; }
-  bool on_last_page() const { return first_visible_ + page_size_ >= count_; }
+  [[nodiscard]] int last_visible() const;
+  [[nodiscard]] bool on_first_page() const { return first_visible_ == 0; }
+  [[nodiscard]] bool on_last_page() const { return first_visible_ + page_size_ >= count_; }
   // Shows the page holding `row`: the first visible row becomes the largest
   // multiple of the page size not beyond it.
   void ScrollToRow(int row);
@@ -87,13 +87,13 @@ class DayAppointmentList {
   // first page the previous day's last page. Nothing happens at the ends of
   // the calendar.
   enum class Turn { kPage, kDay, kNothing };
-  Turn TurnForward(AppointmentStore& store);
-  Turn TurnBack(AppointmentStore& store);
+  [[nodiscard]] Turn TurnForward(AppointmentStore& store);
+  [[nodiscard]] Turn TurnBack(AppointmentStore& store);
 
   // Selection: -1 for none.
-  int selected() const { return selected_; }
+  [[nodiscard]] int selected() const { return selected_; }
   // Selects a row in use; false (nothing changes) for another row.
-  bool Select(int index);
+  [[nodiscard]] bool Select(int index);
   void ClearSelection() { selected_ = -1; }
 
  private:

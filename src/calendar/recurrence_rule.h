@@ -59,10 +59,10 @@ inline constexpr int kMaxWeeklyInterval = 52;
 inline constexpr int kMaxMonthlyInterval = 12;
 inline constexpr int kMaxYearlyInterval = 10;
 // The largest interval of a rule type (1 for kRuleNone and unknown types).
-int MaxInterval(int type);
+[[nodiscard]] int MaxInterval(int type);
 
 // Whether a type is one of the six recurring types.
-bool IsRecurringType(int type);
+[[nodiscard]] bool IsRecurringType(int type);
 
 struct RecurrenceRule {
   static constexpr size_t kTypeOffset = 0;
@@ -92,29 +92,29 @@ struct RecurrenceRule {
   uint16_t last_mask = 0;
 
   // The rule of a single appointment.
-  static RecurrenceRule Cleared() { return RecurrenceRule(); }
+  [[nodiscard]] static RecurrenceRule Cleared() { return RecurrenceRule(); }
 
-  bool recurring() const { return type != kRuleNone; }
+  [[nodiscard]] bool recurring() const { return type != kRuleNone; }
 
-  Date start() const { return Date{start_year, start_month, start_day}; }
-  Date end() const { return Date{end_year, end_month, end_day}; }
+  [[nodiscard]] Date start() const { return Date{start_year, start_month, start_day}; }
+  [[nodiscard]] Date end() const { return Date{end_year, end_month, end_day}; }
   void set_start(const Date& date);
   void set_end(const Date& date);
 
   // Mask helpers. Week days are 1 Monday .. 7 Sunday; days of the month
   // 1..31; rows 0..3 (1st..4th). Values outside these ranges are ignored
   // (the getters answer false).
-  bool HasWeekday(int weekday) const;
+  [[nodiscard]] bool HasWeekday(int weekday) const;
   void SetWeekday(int weekday, bool on);
-  bool HasMonthDay(int day) const;
+  [[nodiscard]] bool HasMonthDay(int day) const;
   void SetMonthDay(int day, bool on);
-  bool HasNthWeekday(int row, int weekday) const;
+  [[nodiscard]] bool HasNthWeekday(int row, int weekday) const;
   void SetNthWeekday(int row, int weekday, bool on);
-  bool HasLastWeekday(int weekday) const;
+  [[nodiscard]] bool HasLastWeekday(int weekday) const;
   void SetLastWeekday(int weekday, bool on);
 
   void EncodeTo(uint8_t* dst) const;  // kEncodedSize bytes
-  static RecurrenceRule DecodeFrom(const uint8_t* src);
+  [[nodiscard]] static RecurrenceRule DecodeFrom(const uint8_t* src);
 
   // All eleven fields equal.
   friend bool operator==(const RecurrenceRule&, const RecurrenceRule&) = default;
@@ -122,8 +122,12 @@ struct RecurrenceRule {
 
 // Week days of the rule's masks (1 Monday .. 7 Sunday) from the calendar's
 // weekday (0 Sunday .. 6 Saturday), and back.
-inline int MondayFirstWeekday(int sunday_first) { return sunday_first == 0 ? 7 : sunday_first; }
-inline int SundayFirstWeekday(int monday_first) { return monday_first == 7 ? 0 : monday_first; }
+[[nodiscard]] inline int MondayFirstWeekday(int sunday_first) {
+  return sunday_first == 0 ? 7 : sunday_first;
+}
+[[nodiscard]] inline int SundayFirstWeekday(int monday_first) {
+  return monday_first == 7 ? 0 : monday_first;
+}
 
 }  // namespace tarvok
 

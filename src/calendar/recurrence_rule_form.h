@@ -46,21 +46,21 @@ inline constexpr int kCtlRowLists[4] = {221, 223, 225, 227};
 // 5): 1, 8, 15, 22, 29, 2, 9, ... 28 and blank fillers.
 inline constexpr int kDayListEntries = 35;
 // The day of entry `index`, 0 for a blank filler or an index outside the list.
-int DayListEntry(int index);
+[[nodiscard]] int DayListEntry(int index);
 // The entry of day 1..31; -1 for any other day.
-int DayListIndex(int day);
+[[nodiscard]] int DayListIndex(int day);
 
 // Whether a rule may be stored: the start before the end (1077), the interval
 // within its type's bounds, at least one week day for weekly (2423), at least
 // one day for monthly by dates (2424; type 6 may have none), at least one
 // entry for monthly by week days (2423). nullopt when it may.
-std::optional<Refusal> CheckRule(const RecurrenceRule& rule);
+[[nodiscard]] std::optional<Refusal> CheckRule(const RecurrenceRule& rule);
 
 // The "For" arithmetic: `start` advanced `count` times by one unit (a week is
 // 7 days; months and years keep the start's day where it exists and take the
 // month's last day where not). nullopt when the result leaves the calendar.
 enum class RangeUnit { kDays = 0, kWeeks = 1, kMonths = 2, kYears = 3 };
-std::optional<Date> AdvanceDate(const Date& start, int count, RangeUnit unit);
+[[nodiscard]] std::optional<Date> AdvanceDate(const Date& start, int count, RangeUnit unit);
 
 class RecurrenceRuleForm {
  public:
@@ -78,30 +78,30 @@ class RecurrenceRuleForm {
   void ChooseType(int button);
   void SetLastDayOfMonth(bool on);
   // The rule type the controls give now (1..6).
-  int type() const;
-  bool last_day_of_month() const { return last_day_; }
+  [[nodiscard]] int type() const;
+  [[nodiscard]] bool last_day_of_month() const { return last_day_; }
 
   // "Every": the text as typed; leaving the field forces its value into the
   // type's bounds (a value below 1, or no number, becomes 1).
   void SetEveryText(const std::string& text) { every_text_ = text; }
   void LeaveEvery();
-  const std::string& every_text() const { return every_text_; }
+  [[nodiscard]] const std::string& every_text() const { return every_text_; }
   // OK is enabled only while "Every" is not empty.
-  bool ok_enabled() const { return !every_text_.empty(); }
+  [[nodiscard]] bool ok_enabled() const { return !every_text_.empty(); }
   // The unit label beside "Every": "Days", "Weeks", "Months" or "Years".
-  const char* every_unit() const;
+  [[nodiscard]] const char* every_unit() const;
 
   void SetIncludeWeekends(bool on) { weekends_ = on; }
-  bool include_weekends() const { return weekends_; }
+  [[nodiscard]] bool include_weekends() const { return weekends_; }
 
   // Weekly: week days 1 Monday .. 7 Sunday.
   void SetWeekday(int weekday, bool on) { weekly_.SetWeekday(weekday, on); }
-  bool weekday(int weekday) const { return weekly_.HasWeekday(weekday); }
+  [[nodiscard]] bool weekday(int weekday) const { return weekly_.HasWeekday(weekday); }
 
   // Monthly by dates: selecting a blank entry of the day list is undone
   // (returns false).
-  bool SelectDayListEntry(int index, bool selected);
-  bool month_day(int day) const { return monthly_dates_.HasMonthDay(day); }
+  [[nodiscard]] bool SelectDayListEntry(int index, bool selected);
+  [[nodiscard]] bool month_day(int day) const { return monthly_dates_.HasMonthDay(day); }
 
   // Monthly by week days: row 0..3 (1st..4th), week day 1..7; and the "last"
   // list.
@@ -109,27 +109,31 @@ class RecurrenceRuleForm {
     monthly_days_.SetNthWeekday(row, weekday, on);
   }
   void SetLastWeekday(int weekday, bool on) { monthly_days_.SetLastWeekday(weekday, on); }
-  bool nth_weekday(int row, int weekday) const { return monthly_days_.HasNthWeekday(row, weekday); }
-  bool last_weekday(int weekday) const { return monthly_days_.HasLastWeekday(weekday); }
+  [[nodiscard]] bool nth_weekday(int row, int weekday) const {
+    return monthly_days_.HasNthWeekday(row, weekday);
+  }
+  [[nodiscard]] bool last_weekday(int weekday) const {
+    return monthly_days_.HasLastWeekday(weekday);
+  }
 
   // The range. From and To are refused (false, the dialog beeps) when From
   // would lie after To or To before From.
   void ChooseRange(Range range) { range_ = range; }
-  Range range() const { return range_; }
-  bool SetFrom(const Date& date);
-  bool SetTo(const Date& date);
+  [[nodiscard]] Range range() const { return range_; }
+  [[nodiscard]] bool SetFrom(const Date& date);
+  [[nodiscard]] bool SetTo(const Date& date);
   // "For": changing the count or the unit sets the end to the start advanced
   // count times by the unit; the end stays as it was when that leaves the
   // calendar.
   void SetForCount(int count);
   void SetForUnit(RangeUnit unit);
-  int for_count() const { return for_count_; }
-  RangeUnit for_unit() const { return for_unit_; }
-  const Date& from() const { return from_; }
-  const Date& to() const { return to_; }
+  [[nodiscard]] int for_count() const { return for_count_; }
+  [[nodiscard]] RangeUnit for_unit() const { return for_unit_; }
+  [[nodiscard]] const Date& from() const { return from_; }
+  [[nodiscard]] const Date& to() const { return to_; }
 
   // The rule the controls describe now.
-  RecurrenceRule Rule() const;
+  [[nodiscard]] RecurrenceRule Rule() const;
 
   // OK: a refusal keeps the dialog open. Otherwise the dialog closes; EditRule
   // returns 1 with Rule() only when `changed` (a field differs from the rule it
@@ -139,7 +143,7 @@ class RecurrenceRuleForm {
     bool changed = false;
     RecurrenceRule rule;
   };
-  OkResult Ok() const;
+  [[nodiscard]] OkResult Ok() const;
 
  private:
   void ApplyFor();

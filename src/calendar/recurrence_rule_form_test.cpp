@@ -48,7 +48,7 @@ TEST(RecurrenceRuleFormTest, ExistingRuleIsUnchangedUntilEdited) {
   EXPECT_EQ(ok.rule, rule);
 
   // Type 6 needs no day; type 3 does.
-  form.SelectDayListEntry(DayListIndex(15), false);
+  ASSERT_TRUE(form.SelectDayListEntry(DayListIndex(15), false));
   EXPECT_FALSE(form.Ok().refusal.has_value());
   form.SetLastDayOfMonth(false);
   EXPECT_EQ(form.Ok().refusal->id, kStrSelectMonthDay);

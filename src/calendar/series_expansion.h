@@ -28,10 +28,10 @@ namespace tarvok {
 // The occurrence dates in the order of the walk (ascending, except that within
 // a month of type 4 the last week days come before the n-th ones). Empty for
 // a rule that is not recurring or whose range is not inside the calendar.
-std::vector<Date> OccurrenceDates(const RecurrenceRule& rule);
+[[nodiscard]] std::vector<Date> OccurrenceDates(const RecurrenceRule& rule);
 
 // Whether a date is used under the rule's weekend setting.
-bool WeekendAllows(const RecurrenceRule& rule, const Date& date);
+[[nodiscard]] bool WeekendAllows(const RecurrenceRule& rule, const Date& date);
 
 }  // namespace tarvok
 

@@ -15,7 +15,7 @@ namespace tarvok {
 // `workspace` has its modules and is not open; it is opened for the checks
 // that need it and closed again. One line per problem; empty when all is
 // well.
-std::vector<std::string> CheckWorkspace(Workspace& workspace);
+[[nodiscard]] std::vector<std::string> CheckWorkspace(Workspace& workspace);
 
 }  // namespace tarvok
 

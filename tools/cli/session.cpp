@@ -10,7 +10,7 @@
 namespace tarvok::cli {
 
 std::optional<CurrentUser> LogIn(Context& context) {
-  FileSystem& fs = LocalFileSystem();
+  FileSystem& fs = *context.fs;
   Host& host = *context.host;
   std::string typed = context.password.value_or("");
   if (context.user) {
@@ -59,7 +59,7 @@ int StartSession(Context& context, Session* session) {
   if (!session->user) return 1;
   if (!FixToday(context, *session->user, session->today)) return 1;
   session->workspace =
-      std::make_unique<Workspace>(*session->user, LocalFileSystem(), *context.host, session->today);
+      std::make_unique<Workspace>(*session->user, *context.fs, *context.host, session->today);
   AddModules(*session->workspace);
   return 0;
 }

@@ -42,7 +42,7 @@ int RebuildIndexes(Context& context) {
   if (!user) return 1;
   int result = 0;
   for (const KeyedFileSet* set : {&LinkKeyedFileSet(), &AddressKeyedFileSet()}) {
-    if (RebuildKeyedFileIndexes(LocalFileSystem(), user->directory, *set, context.host) != 0) {
+    if (RebuildKeyedFileIndexes(*context.fs, user->directory, *set, context.host) != 0) {
       std::fprintf(stderr, "The indexes of %s could not be rebuilt.\n",
                    set->data_file_name.c_str());
       result = 1;

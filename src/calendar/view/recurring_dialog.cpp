@@ -318,8 +318,9 @@ void RecurringDialog::DayListChanged() {
       }
       continue;
     }
+    // Every entry here is a day of the list, so the form takes it.
     if (item->isSelected() != form_.month_day(day))
-      form_.SelectDayListEntry(index, item->isSelected());
+      (void)form_.SelectDayListEntry(index, item->isSelected());
   }
 }
 
