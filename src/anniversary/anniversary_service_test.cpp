@@ -147,7 +147,9 @@ TEST_F(AnniversaryServiceTest, AFailedWriteLeavesEveryStoreAsItWas) {
     fs_.FailWrite("organiz.fl", skip);
     AnniversaryOutcome added = service_.StoreNew({3, 1, 1002, "added"});
     fs_.FailWrite("nothing");
-    if (!added.done) EXPECT_EQ(Month(3), march);
+    if (!added.done) {
+      EXPECT_EQ(Month(3), march);
+    }
     ExpectSoundStores();
 
     const std::vector<std::string> before = Month(3);
