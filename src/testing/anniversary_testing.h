@@ -15,14 +15,84 @@
 #include "anniversary/anniversary_store.h"
 #include "dates/today.h"
 #include "platform/clock.h"
+#include "platform/file.h"
 #include "testing/file_bytes.h"
-#include "testing/keyed_file_testing.h"
 #include "testing/scripted_host.h"
 #include "testing/temp_dir.h"
 #include "users/current_user.h"
 #include "users/workspace.h"
 
 namespace tarvok {
+
+// A file system over the real one whose armed write fails before writing
+// anything (a full disk, a file made read-only): the write `skip` writes on
+// from arming, on a file whose path ends with `suffix`.
+class RefusingFileSystem : public FileSystem {
+ public:
+  void FailWrite(const std::string& suffix, int skip = 0) {
+    suffix_ = suffix;
+    skip_ = skip;
+  }
+
+  OpenResult Open(const std::string& path, Access access, Share share,
+                  Disposition disposition) override {
+    OpenResult result = LocalFileSystem().Open(path, access, share, disposition);
+    if (result.file)
+      result.file = std::make_unique<RefusingFile>(this, path, std::move(result.file));
+    return result;
+  }
+  bool Exists(const std::string& path) override { return LocalFileSystem().Exists(path); }
+  bool IsDirectory(const std::string& path) override { return LocalFileSystem().IsDirectory(path); }
+  bool Remove(const std::string& path) override { return LocalFileSystem().Remove(path); }
+  bool Rename(const std::string& from, const std::string& to) override {
+    return LocalFileSystem().Rename(from, to);
+  }
+  bool MakeDirectory(const std::string& path) override {
+    return LocalFileSystem().MakeDirectory(path);
+  }
+  bool RemoveDirectory(const std::string& path) override {
+    return LocalFileSystem().RemoveDirectory(path);
+  }
+  int64_t FileSize(const std::string& path) override { return LocalFileSystem().FileSize(path); }
+
+ private:
+  bool Springs(const std::string& path) {
+    if (suffix_.empty() || path.size() < suffix_.size() ||
+        path.compare(path.size() - suffix_.size(), suffix_.size(), suffix_) != 0) {
+      return false;
+    }
+    if (skip_-- > 0) return false;
+    suffix_.clear();
+    return true;
+  }
+
+  class RefusingFile : public File {
+   public:
+    RefusingFile(RefusingFileSystem* fs, std::string path, std::unique_ptr<File> file)
+        : fs_(fs), path_(std::move(path)), file_(std::move(file)) {}
+    bool ReadAt(uint64_t offset, void* buffer, size_t n) override {
+      return file_->ReadAt(offset, buffer, n);
+    }
+    int64_t ReadUpTo(uint64_t offset, void* buffer, size_t n) override {
+      return file_->ReadUpTo(offset, buffer, n);
+    }
+    bool WriteAt(uint64_t offset, const void* buffer, size_t n) override {
+      if (fs_->Springs(path_)) return false;
+      return file_->WriteAt(offset, buffer, n);
+    }
+    int64_t Size() override { return file_->Size(); }
+    bool Truncate(uint64_t size) override { return file_->Truncate(size); }
+    bool Sync() override { return file_->Sync(); }
+
+   private:
+    RefusingFileSystem* fs_;
+    std::string path_;
+    std::unique_ptr<File> file_;
+  };
+
+  std::string suffix_;
+  int skip_ = -1;
+};
 
 // A fresh workspace with the Anniversary module, open in a temporary
 // directory; today is 3 June 1997 (a common year) at 10:00.
@@ -67,7 +137,7 @@ class AnniversaryFixture : public ::testing::Test {
   std::string FileBytes(const std::string& name) { return tarvok::FileBytes(dir_.File(name)); }
 
   TempDir dir_;
-  keyed_testing::FaultyFileSystem fs_;
+  RefusingFileSystem fs_;
   ScriptedHost host_;
   FixedClock clock_;
   Today today_;
