@@ -190,7 +190,7 @@ void AnniversaryView::BuildControls() {
     button->setIconSize(QSize(kCategoryIconSize, kCategoryIconSize));
     button->setText(Text(kStrCategoryFirst + i));
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    button->setMinimumWidth(84);
+    button->setFixedSize(88, 64);  // one size, whether the caption takes one line or two
     button->setToolTip(Text(kStrCategoryFirst + i).replace('\n', ' '));
     group->addButton(button, category);
     categories_[i] = button;
@@ -450,9 +450,12 @@ void AnniversaryView::StepQuarter(int direction) {
 void AnniversaryView::MoveFocus(int direction) {
   const std::array<QWidget*, 9> cycle = {lists_[0], lists_[1], lists_[2],    text_,       ok_,
                                          reset_,    delete_,   date_button_, suggestions_};
+  // The window's focus child: the one that has the focus while the window is
+  // active, and will have it again when it becomes active.
+  const QWidget* current = window()->focusWidget();
   int at = -1;
   for (int i = 0; i < static_cast<int>(cycle.size()); ++i) {
-    if (cycle[i]->hasFocus()) at = i;
+    if (cycle[i] == current) at = i;
   }
   const int n = static_cast<int>(cycle.size());
   for (int step = 1; step <= n; ++step) {

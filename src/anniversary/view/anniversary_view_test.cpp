@@ -192,16 +192,16 @@ TEST_F(AnniversaryViewTest, NewAnniversariesByHandAndFromTheSuggestions) {
 TEST_F(AnniversaryViewTest, TheTabCycleSkipsDisabledButtons) {
   View().month_list(2)->setFocus();
   View().HandleCommand(kCmdNextField, 0);
-  EXPECT_TRUE(Control<QWidget>(kAnniversaryText)->hasFocus());
+  EXPECT_TRUE(View().focusWidget() == Control<QWidget>(kAnniversaryText));
   View().HandleCommand(kCmdNextField, 0);  // OK is disabled
-  EXPECT_TRUE(Control<QWidget>(kAnniversaryReset)->hasFocus());
+  EXPECT_TRUE(View().focusWidget() == Control<QWidget>(kAnniversaryReset));
   View().HandleCommand(kCmdNextField, 0);  // and Delete
-  EXPECT_TRUE(Control<QWidget>(kAnniversaryDate)->hasFocus());
+  EXPECT_TRUE(View().focusWidget() == Control<QWidget>(kAnniversaryDate));
   View().HandleCommand(kCmdNextField, 0);
   View().HandleCommand(kCmdNextField, 0);
-  EXPECT_TRUE(Control<QWidget>(kAnniversaryMonthList1)->hasFocus());
+  EXPECT_TRUE(View().focusWidget() == Control<QWidget>(kAnniversaryMonthList1));
   View().HandleCommand(kCmdPrevField, 0);
-  EXPECT_TRUE(Control<QWidget>(kAnniversarySuggestions)->hasFocus());
+  EXPECT_TRUE(View().focusWidget() == Control<QWidget>(kAnniversarySuggestions));
 }
 
 // Not a check: a picture of a quarter with every category, for a look by eye
