@@ -1,12 +1,15 @@
 #include "anniversary/anniversary_module.h"
 
+#include "anniversary/anniversary_check.h"
 #include "anniversary/anniversary_layout.h"
 
 namespace tarvok {
 
-int QuarterFirstMonth(int month) { return month < 1 ? 1 : ((month - 1) / 3) * 3 + 1; }
-
-AnniversaryModule::AnniversaryModule(Workspace& workspace) : workspace_(workspace), list_(kAnniversaryKind) {}
+AnniversaryModule::AnniversaryModule(Workspace& workspace)
+    : workspace_(workspace),
+      list_(kAnniversaryKind),
+      store_(workspace.day_directory(), list_),
+      service_(store_, workspace.host()) {}
 
 void AnniversaryModule::Open(OpenStep step) {
   switch (step) {
@@ -26,6 +29,14 @@ void AnniversaryModule::Close(CloseStep step) {
   if (step == CloseStep::kAnniversaryList) list_.Close();
 }
 
-std::vector<const RecordKind*> AnniversaryModule::RecordKinds() const { return {&kAnniversaryKind}; }
+std::vector<const RecordKind*> AnniversaryModule::RecordKinds() const {
+  return {&kAnniversaryKind};
+}
+
+void AnniversaryModule::CheckOpen(std::vector<std::string>* problems) {
+  for (std::string& line : CheckAnniversaries(workspace_.day_directory())) {
+    problems->push_back(std::move(line));
+  }
+}
 
 }  // namespace tarvok
