@@ -2,6 +2,7 @@
 
 #include "anniversary/view/anniversary_registration.h"
 #include "calendar/view/calendar_registration.h"
+#include "notes/view/notes_registration.h"
 
 namespace tarvok {
 
@@ -9,6 +10,7 @@ void RegisterModules(ViewRegistry& registry) {
   // Each module adds its registration here, one call each.
   RegisterCalendarModule(registry);
   RegisterAnniversaryModule(registry);
+  RegisterNotesModule(registry);
 }
 
 }  // namespace tarvok

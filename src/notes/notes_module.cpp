@@ -1,10 +1,16 @@
 #include "notes/notes_module.h"
 
+#include "notes/notes_check.h"
 #include "notes/notes_layout.h"
 
 namespace tarvok {
 
-NotesModule::NotesModule(Workspace& workspace) : workspace_(workspace), list_(kNoteTextKind) {}
+NotesModule::NotesModule(Workspace& workspace)
+    : workspace_(workspace),
+      list_(kNoteTextKind),
+      store_(workspace.day_directory(), list_),
+      service_(store_, workspace.id_pool(), workspace.fs(),
+               workspace.Path(WorkspaceFile::kNotesTem), workspace.host()) {}
 
 void NotesModule::Open(OpenStep step) {
   switch (step) {
@@ -21,5 +27,12 @@ void NotesModule::Close(CloseStep step) {
 }
 
 std::vector<const RecordKind*> NotesModule::RecordKinds() const { return {&kNoteTextKind}; }
+
+void NotesModule::CheckOpen(std::vector<std::string>* problems) {
+  for (std::string& line :
+       CheckNotes(workspace_.fs(), workspace_.Path(WorkspaceFile::kNotesTem), store_)) {
+    problems->push_back(std::move(line));
+  }
+}
 
 }  // namespace tarvok

@@ -1,4 +1,7 @@
-// The Notes: the note texts in the day store (a chain per folder).
+// The Notes as one unit over a user's Workspace: the note-text chains (one per
+// folder), the folder file notes.tem, and the NotesService. The Notes view,
+// the batch interface and the tests all build on it; nothing else wires the
+// notes.
 #ifndef TARVOK_NOTES_NOTES_MODULE_H_
 #define TARVOK_NOTES_NOTES_MODULE_H_
 
@@ -6,6 +9,8 @@
 #include <vector>
 
 #include "daystore/chain_list.h"
+#include "notes/note_store.h"
+#include "notes/notes_service.h"
 #include "users/workspace.h"
 #include "users/workspace_module.h"
 
@@ -19,12 +24,18 @@ class NotesModule final : public WorkspaceModule {
   void Open(OpenStep step) override;
   void Close(CloseStep step) override;
   std::vector<const RecordKind*> RecordKinds() const override;
+  void CheckOpen(std::vector<std::string>* problems) override;
 
   ChainList& list() { return list_; }
+  NoteStore& store() { return store_; }
+  NotesService& service() { return service_; }
+  Workspace& workspace() { return workspace_; }
 
  private:
   Workspace& workspace_;
   ChainList list_;
+  NoteStore store_;
+  NotesService service_;
 };
 
 }  // namespace tarvok

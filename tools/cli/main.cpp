@@ -16,7 +16,16 @@ namespace {
 
 std::vector<Verb> AllVerbs() {
   std::vector<Verb> verbs;
-  for (auto group : {UserVerbs, WorkspaceVerbs, CalendarVerbs, AnniversaryVerbs}) {
+  // The verb table: one line per verb group.
+  using VerbGroup = std::vector<Verb> (*)();
+  static constexpr VerbGroup kGroups[] = {
+      UserVerbs,
+      WorkspaceVerbs,
+      CalendarVerbs,
+      AnniversaryVerbs,
+      NotesVerbs,
+  };
+  for (auto group : kGroups) {
     auto more = group();
     verbs.insert(verbs.end(), more.begin(), more.end());
   }

@@ -21,6 +21,7 @@ std::vector<Verb> UserVerbs();
 std::vector<Verb> WorkspaceVerbs();
 std::vector<Verb> CalendarVerbs();
 std::vector<Verb> AnniversaryVerbs();
+std::vector<Verb> NotesVerbs();
 
 }  // namespace tarvok::cli
 

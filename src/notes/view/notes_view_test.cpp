@@ -1,0 +1,117 @@
+// The Notes view and the Mini Editor on a temporary workspace, offscreen.
+#include "notes/view/notes_view.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <memory>
+
+#include "common/view/control_id.h"
+#include "notes/notes_module.h"
+#include "notes/view/mini_editor_dialog.h"
+#include "notes/view/notes_view_ids.h"
+#include "platform/clock.h"
+#include "shell/module_list.h"
+#include "testing/scripted_host.h"
+#include "testing/temp_dir.h"
+#include "users/workspace.h"
+
+namespace tarvok {
+namespace {
+
+class NullFrame : public FrameCommands {
+ public:
+  void SendCommand(int, int) override {}
+  void PostCommand(int, int) override {}
+  void Broadcast(int, int) override {}
+};
+
+class NotesViewTest : public ::testing::Test {
+ protected:
+  NotesViewTest()
+      : clock_(LocalDateTime{1996, 6, 3, 10, 0, 0}),
+        today_(clock_),
+        user_(MakeCurrentUser(root_.path(), "Ann")) {
+    LocalFileSystem().MakeDirectory(user_.directory);
+    workspace_ = std::make_unique<Workspace>(user_, LocalFileSystem(), host_, today_);
+    AddModules(*workspace_);
+    workspace_->Open();
+    notes_ = workspace_->Find<NotesModule>();
+    NotesService& service = notes_->service();
+    EXPECT_EQ(service.LoadFolders(), 1);
+    EXPECT_EQ(service.AddText(0, "Shopping", "milk\neggs\nbread"), NoteOutcome::kDone);
+    EXPECT_EQ(service.AddText(0, "Birthday ideas", "a book"), NoteOutcome::kDone);
+    EXPECT_EQ(service.AddText(2, "Standup", "notes of the day"), NoteOutcome::kDone);
+    EXPECT_EQ(service.SaveFolders(), 1);
+  }
+  ~NotesViewTest() override {
+    view_.reset();
+    workspace_->Close();
+  }
+
+  NotesView& View() {
+    if (!view_) {
+      view_ = std::make_unique<NotesView>(
+          ViewContext{frame_, host_, workspace_.get(), national_, nullptr});
+      view_->resize(1000, 560);
+      view_->show();
+    }
+    return *view_;
+  }
+
+  TempDir root_;
+  ScriptedHost host_;
+  FixedClock clock_;
+  Today today_;
+  CurrentUser user_;
+  NullFrame frame_;
+  NationalSettings national_;
+  std::unique_ptr<Workspace> workspace_;
+  NotesModule* notes_ = nullptr;
+  std::unique_ptr<NotesView> view_;
+};
+
+TEST_F(NotesViewTest, ShowsTheCurrentFolderAndOpensANoteInAnother) {
+  NotesView& view = View();
+  ASSERT_EQ(view.titles()->count(), 2);
+  EXPECT_EQ(view.titles()->item(0)->text(), "Birthday ideas");
+  view.titles()->setCurrentRow(1);
+  auto* text = FindControl<QPlainTextEdit>(&view, kIdNoteTextStatic);
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->toPlainText(), "milk\neggs\nbread");
+  view.grab().save("/tmp/notes_view.png");
+
+  const int32_t offset = notes_->service().Find(2, "Standup")->offset;
+  view.OpenNote(offset);
+  EXPECT_EQ(notes_->service().current_folder(), 2);
+  EXPECT_EQ(view.titles()->currentRow(), 0);
+  EXPECT_EQ(text->toPlainText(), "notes of the day");
+}
+
+TEST_F(NotesViewTest, MiniEditorStoresOnlyAfterOk) {
+  std::optional<NoteEditor> editor = NoteEditor::ForExisting(notes_->service(), 0, "Shopping");
+  ASSERT_TRUE(editor.has_value());
+  MiniEditorDialog dialog(std::move(*editor), workspace_->fs(), host_, workspace_->settings(),
+                          user_.directory);
+  dialog.show();
+  dialog.grab().save("/tmp/notes_editor.png");
+  auto* ok = FindControl<QAbstractButton>(&dialog, kIdEditorOk);
+  ASSERT_NE(ok, nullptr);
+  dialog.edit()->setPlainText("");
+  EXPECT_FALSE(ok->isEnabled());
+  dialog.edit()->setPlainText("Milk and Eggs, milk");
+  EXPECT_TRUE(ok->isEnabled());
+  EXPECT_TRUE(dialog.FindNext("MILK", true, false));
+  EXPECT_EQ(dialog.edit()->textCursor().selectionStart(), 0);
+  EXPECT_TRUE(dialog.FindNext("milk", true, true));
+  EXPECT_EQ(dialog.edit()->textCursor().selectionStart(), 15);
+  EXPECT_FALSE(dialog.FindNext("milk", true, true));
+  EXPECT_EQ(notes_->store().Find(0, "Shopping")->text, "milk\neggs\nbread");
+  ok->click();
+  EXPECT_EQ(notes_->store().Find(0, "Shopping")->text, "Milk and Eggs, milk");
+}
+
+}  // namespace
+}  // namespace tarvok
