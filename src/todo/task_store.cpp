@@ -126,14 +126,13 @@ int TaskStore::Remove(const TaskRecord& record) {
   const int first_day = DayNumber(record.start);
   const int last_day = DayNumber(record.end);
   if (first_day < 0 || last_day < first_day) return kFail;
-  Fixed key;
-  record.EncodeTo(key);
+  // The chains in the order the copies go: days, the further months, and
+  // the primary copy's month last, so it stays readable until the end.
+  std::vector<std::pair<int, SlotField>> places;
   Date day = record.start;
   for (int n = first_day; n >= 0 && n <= last_day; n = NextDay(&day)) {
-    if (RemoveFrom(n, SlotField::kTodoDayHead, key) != kOk) break;
+    places.emplace_back(n, SlotField::kTodoDayHead);
   }
-  const int start_month = MonthSlot(record.start);
-  const int result = RemoveFrom(start_month, SlotField::kTodoMonthHead, key);
   Date month{record.start.year, record.start.month, 1};
   const int end_month = MonthSlot(record.end);
   for (;;) {
@@ -141,9 +140,32 @@ int TaskStore::Remove(const TaskRecord& record) {
     if (month.month > 12) month = {month.year + 1, 1, 1};
     const int slot = MonthSlot(month);
     if (slot < 0 || slot > end_month) break;
-    if (RemoveFrom(slot, SlotField::kTodoMonthHead, key) != kOk) break;
+    places.emplace_back(slot, SlotField::kTodoMonthHead);
   }
-  return result;
+  places.emplace_back(MonthSlot(record.start), SlotField::kTodoMonthHead);
+
+  Fixed key;
+  record.EncodeTo(key);
+  TaskRecord copy = record;
+  copy.primary_offset = record.self_offset;
+  Fixed copy_fixed;
+  copy.EncodeTo(copy_fixed);
+  std::vector<std::pair<int, SlotField>> removed;
+  for (size_t i = 0; i < places.size(); ++i) {
+    const auto [n, field] = places[i];
+    const bool primary = i + 1 == places.size();
+    DaySlot slot;
+    if (directory_.ReadSlot(n, &slot) != kOk) return kFail;
+    // A copy that is missing already is passed over; a copy that is there
+    // but cannot be taken out puts back the ones taken out before it.
+    if (!primary && list_.Find(slot.Head(field), key, nullptr, nullptr, 0) != kOk) continue;
+    if (RemoveFrom(n, field, key) != kOk) {
+      for (const auto& [m, f] : removed) (void)InsertInto(m, f, copy_fixed, kCopyText);
+      return kFail;
+    }
+    removed.emplace_back(n, field);
+  }
+  return kOk;
 }
 
 bool TaskStore::CompleteRow(TaskRow* row, bool whole_text) {

@@ -105,7 +105,7 @@ TEST_F(TaskStoreTest, RefusalsLeaveEverythingAsItWas) {
 // A change whose new version cannot be written puts the old activity back,
 // whichever write fails; the check finds every chain whole.
 TEST_F(TaskStoreTest, FailedChangePutsTheOldActivityBack) {
-  for (int skip = 0; skip < 12; ++skip) {
+  for (int skip = 0; skip < 24; ++skip) {
     SCOPED_TRACE(skip);
     const Date day{1996, 7, 1};
     const int32_t at = Add({1996, 6, 29}, day, 4, "Old");
