@@ -31,8 +31,8 @@ class TodoFixture : public ::testing::Test {
   TodoFixture()
       : clock_(LocalDateTime{1996, 6, 3, 10, 0, 0}),
         today_(clock_),
-        workspace_(CurrentUser{"Ann", dir_.path(), dir_.path() + "/orgusers.ini", dir_.path()},
-                   fs_, host_, today_),
+        workspace_(CurrentUser{"Ann", dir_.path(), dir_.path() + "/orgusers.ini", dir_.path()}, fs_,
+                   host_, today_),
         todo_(AddTodo(workspace_)),
         store_(todo_.store()),
         service_(todo_.service()) {

@@ -45,8 +45,8 @@ TEST_F(TaskEditorTest, CompletedActivityRefusesDatesAndPriority) {
   editor_.SetPriority(3);
   editor_.SetStart({1996, 6, 4});
   editor_.SetEnd({1996, 6, 4});
-  EXPECT_EQ(host_.message_ids(), (std::vector<int>{kStrToDoCompletedPriority,
-                                                   kStrToDoCompletedDate, kStrToDoCompletedDate}));
+  EXPECT_EQ(host_.message_ids(), (std::vector<int>{kStrToDoCompletedPriority, kStrToDoCompletedDate,
+                                                   kStrToDoCompletedDate}));
   EXPECT_FALSE(editor_.ok_enabled());
   EXPECT_FALSE(editor_.Ok({shown_}).done);
   EXPECT_EQ(host_.beeps(), 1);

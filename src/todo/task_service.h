@@ -47,7 +47,7 @@ struct TaskContext {
 
 struct TaskOutcome {
   bool done = false;
-  int32_t primary = -1;  // where the activity's primary copy now lies
+  int32_t primary = -1;                // where the activity's primary copy now lies
   std::optional<TaskRefusal> refusal;  // already shown
 };
 

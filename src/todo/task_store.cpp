@@ -179,8 +179,8 @@ bool TaskStore::CompleteRow(TaskRow* row, bool whole_text) {
   std::string variable;
   const int32_t length = whole_text ? kWholeText : static_cast<int32_t>(kTaskRowTextBytes);
   if (ReadText(file, primary_at, TaskRecord::kEncodedSize, &variable, length) != kOk) return false;
-  row->text = whole_text ? TextOf(variable)
-                         : std::string(Utf8Prefix(TextOf(variable), kTaskRowTextBytes));
+  row->text =
+      whole_text ? TextOf(variable) : std::string(Utf8Prefix(TextOf(variable), kTaskRowTextBytes));
   return true;
 }
 

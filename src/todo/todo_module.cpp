@@ -36,7 +36,9 @@ void TodoModule::Close(CloseStep step) {
   if (step == CloseStep::kTodoList) list_.Close();
 }
 
-std::vector<const RecordKind*> TodoModule::RecordKinds() const { return {&kTodoDayKind, &kTodoMonthKind}; }
+std::vector<const RecordKind*> TodoModule::RecordKinds() const {
+  return {&kTodoDayKind, &kTodoMonthKind};
+}
 
 void TodoModule::CheckOpen(std::vector<std::string>* problems) {
   for (std::string& line : CheckTasks(workspace_.day_directory(), workspace_.fs(),

@@ -56,8 +56,8 @@ struct OpenTodo {
 int FindRow(OpenTodo& todo, const Date& day, int index, TaskRow* row) {
   std::vector<TaskRow> rows = todo.module->store().ReadAll(TaskListMode::kDay, day);
   if (index < 1 || index > static_cast<int>(rows.size())) {
-    return Fail(Format("The To Do list of %d-%02d-%02d has %d row%s; there is no row %d.",
-                       day.year, day.month, day.day, static_cast<int>(rows.size()),
+    return Fail(Format("The To Do list of %d-%02d-%02d has %d row%s; there is no row %d.", day.year,
+                       day.month, day.day, static_cast<int>(rows.size()),
                        rows.size() == 1 ? "" : "s", index));
   }
   *row = rows[index - 1];

@@ -40,9 +40,8 @@ TEST_F(TodoVerbsTest, AddListFinishReturnDelete) {
                   "--text", "Stocktaking"})
                 .exit_code,
             0);
-  ASSERT_EQ(Todo({"add", "--start", "1997-02-01", "--end", "1997-02-01", "--text", "Call"})
-                .exit_code,
-            0);
+  ASSERT_EQ(
+      Todo({"add", "--start", "1997-02-01", "--end", "1997-02-01", "--text", "Call"}).exit_code, 0);
   EXPECT_EQ(List("--month", "1997-01"),
             "\"30/1/1997\",\"2/2/1997\",\"\",\"3\",\"Stocktaking\"\r\n");
   EXPECT_EQ(List("--day", "1997-02-01"),
@@ -74,15 +73,13 @@ TEST_F(TodoVerbsTest, AddListFinishReturnDelete) {
 }
 
 TEST_F(TodoVerbsTest, ChangesAndRefusals) {
-  ASSERT_EQ(Todo({"add", "--start", "1997-01-30", "--end", "1997-01-30", "--text", "Plan"})
-                .exit_code,
-            0);
+  ASSERT_EQ(
+      Todo({"add", "--start", "1997-01-30", "--end", "1997-01-30", "--text", "Plan"}).exit_code, 0);
   ASSERT_EQ(Todo({"change", "--day", "1997-01-30", "--index", "1", "--end", "1997-02-03",
                   "--priority", "2", "--text", "Plan more"})
                 .exit_code,
             0);
-  EXPECT_EQ(List("--day", "1997-02-03"),
-            "\"30/1/1997\",\"3/2/1997\",\"\",\"2\",\"Plan more\"\r\n");
+  EXPECT_EQ(List("--day", "1997-02-03"), "\"30/1/1997\",\"3/2/1997\",\"\",\"2\",\"Plan more\"\r\n");
 
   CliRun too_long = Todo({"change", "--day", "1997-01-30", "--index", "1", "--end", "1997-08-01"});
   EXPECT_EQ(too_long.exit_code, 1);
