@@ -1,11 +1,17 @@
 #include "todo/todo_module.h"
 
+#include "todo/task_check.h"
 #include "todo/todo_layout.h"
 #include "users/option_file.h"
 
 namespace tarvok {
 
-TodoModule::TodoModule(Workspace& workspace) : workspace_(workspace), list_(kTodoDayKind) {}
+TodoModule::TodoModule(Workspace& workspace)
+    : workspace_(workspace),
+      list_(kTodoDayKind),
+      store_(workspace.day_directory(), list_),
+      service_(store_, workspace.id_pool(), workspace.host()),
+      options_(workspace.fs(), workspace.Path(WorkspaceFile::kTaskOp)) {}
 
 void TodoModule::Open(OpenStep step) {
   switch (step) {
@@ -30,9 +36,15 @@ void TodoModule::Close(CloseStep step) {
   if (step == CloseStep::kTodoList) list_.Close();
 }
 
-std::vector<const RecordKind*> TodoModule::RecordKinds() const { return {&kTodoDayKind, &kTodoMonthKind}; }
+std::vector<const RecordKind*> TodoModule::RecordKinds() const {
+  return {&kTodoDayKind, &kTodoMonthKind};
+}
 
 void TodoModule::CheckOpen(std::vector<std::string>* problems) {
+  for (std::string& line : CheckTasks(workspace_.day_directory(), workspace_.fs(),
+                                      workspace_.Path(WorkspaceFile::kUniqueFl))) {
+    problems->push_back(std::move(line));
+  }
   for (std::string& line :
        CheckOptionFile(workspace_.fs(), workspace_.Path(WorkspaceFile::kTaskOp), kTodoOptions)) {
     problems->push_back(std::move(line));

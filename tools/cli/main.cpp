@@ -24,6 +24,7 @@ std::vector<Verb> AllVerbs() {
       CalendarVerbs,
       AnniversaryVerbs,
       NotesVerbs,
+      TodoVerbs,
   };
   for (auto group : kGroups) {
     auto more = group();

@@ -22,6 +22,7 @@ std::vector<Verb> WorkspaceVerbs();
 std::vector<Verb> CalendarVerbs();
 std::vector<Verb> AnniversaryVerbs();
 std::vector<Verb> NotesVerbs();
+std::vector<Verb> TodoVerbs();
 
 }  // namespace tarvok::cli
 
