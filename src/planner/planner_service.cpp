@@ -23,6 +23,30 @@ std::vector<int> SpanDays(const PlannerProject& project) {
   return days;
 }
 
+// The next-record words of a chain, so that links torn by a failed write can
+// be put back as they were.
+struct Link {
+  int64_t offset;
+  uint8_t next[4];
+};
+
+std::vector<Link> SnapshotLinks(File& file, int32_t head) {
+  std::vector<Link> links;
+  for (int32_t at = head; at >= 0 && links.size() <= kPlannerRows * 2;) {
+    Link link{at, {}};
+    if (!file.ReadAt(static_cast<uint64_t>(at) + kRecordNextOffset, link.next, 4)) break;
+    links.push_back(link);
+    at = DecodeInt32(link.next);
+  }
+  return links;
+}
+
+void RestoreLinks(File& file, const std::vector<Link>& links) {
+  for (const Link& link : links) {
+    (void)file.WriteAt(static_cast<uint64_t>(link.offset) + kRecordNextOffset, link.next, 4);
+  }
+}
+
 bool InSpan(const PlannerProject& project, int day) {
   return day >= DayNumber(project.start) && day <= DayNumber(project.end);
 }
@@ -256,7 +280,11 @@ int PlannerService::AddCopy(int day, const PlannerProject& project, std::string_
   Fixed fixed;
   project.EncodeTo(fixed);
   int32_t head = slot.planner_head;
-  if (list_.Insert(&head, fixed, variable, InsertMode::kKeepEqual) != kOk) return kFail;
+  const std::vector<Link> links = SnapshotLinks(*directory_.file(), head);
+  if (list_.Insert(&head, fixed, variable, InsertMode::kKeepEqual) != kOk) {
+    RestoreLinks(*directory_.file(), links);
+    return kFail;
+  }
   const int32_t added = list_.Current();
   DaySlot changed = slot;
   changed.planner_head = head;
@@ -280,7 +308,11 @@ int PlannerService::EnsureCopy(int day, const PlannerProject& project, std::stri
   project.EncodeTo(fixed);
   int32_t head = slot.planner_head;
   if (list_.Find(head, fixed, nullptr, nullptr, 0) != kOk) {
-    if (list_.Insert(&head, fixed, variable, InsertMode::kKeepEqual) != kOk) return kFail;
+    const std::vector<Link> links = SnapshotLinks(*directory_.file(), head);
+    if (list_.Insert(&head, fixed, variable, InsertMode::kKeepEqual) != kOk) {
+      RestoreLinks(*directory_.file(), links);
+      return kFail;
+    }
   }
   if (head == slot.planner_head && slot.planner_row_colour[row] == project.colour) return kOk;
   slot.planner_head = head;
@@ -298,7 +330,11 @@ int PlannerService::EnsureNoCopy(int day, const PlannerProject& project, int row
   int32_t before = -1;
   if (list_.Find(head, fixed, nullptr, nullptr, 0) == kOk) {
     removed = list_.Current();
-    if (list_.Delete(&head, fixed) != kOk) return kFail;
+    const std::vector<Link> links = SnapshotLinks(*directory_.file(), head);
+    if (list_.Delete(&head, fixed) != kOk) {
+      RestoreLinks(*directory_.file(), links);
+      return kFail;
+    }
     before = list_.Current();
   }
   // A copy already missing from a damaged chain is no reason to keep the
