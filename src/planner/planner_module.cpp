@@ -1,11 +1,16 @@
 #include "planner/planner_module.h"
 
+#include "planner/planner_check.h"
 #include "planner/planner_layout.h"
 #include "users/option_file.h"
 
 namespace tarvok {
 
-PlannerModule::PlannerModule(Workspace& workspace) : workspace_(workspace), list_(kPlannerKind) {}
+PlannerModule::PlannerModule(Workspace& workspace)
+    : workspace_(workspace),
+      list_(kPlannerKind),
+      service_(workspace.day_directory(), list_, workspace.id_pool(), workspace.host()),
+      options_(workspace.fs(), workspace.Path(WorkspaceFile::kPlannerOp)) {}
 
 void PlannerModule::Open(OpenStep step) {
   switch (step) {
@@ -33,8 +38,11 @@ void PlannerModule::Close(CloseStep step) {
 std::vector<const RecordKind*> PlannerModule::RecordKinds() const { return {&kPlannerKind}; }
 
 void PlannerModule::CheckOpen(std::vector<std::string>* problems) {
-  for (std::string& line :
-       CheckOptionFile(workspace_.fs(), workspace_.Path(WorkspaceFile::kPlannerOp), kPlannerOptions)) {
+  for (std::string& line : CheckPlanner(workspace_.day_directory(), list_)) {
+    problems->push_back(std::move(line));
+  }
+  for (std::string& line : CheckOptionFile(
+           workspace_.fs(), workspace_.Path(WorkspaceFile::kPlannerOp), kPlannerOptions)) {
     problems->push_back(std::move(line));
   }
 }

@@ -1,4 +1,6 @@
-// The Planner: its projects in the day store and its options (planner.op).
+// The Planner as one unit over a user's Workspace: the planner chains, the
+// PlannerService over them and the options (planner.op). The Planner view,
+// the batch interface and the tests all build on it.
 #ifndef TARVOK_PLANNER_PLANNER_MODULE_H_
 #define TARVOK_PLANNER_PLANNER_MODULE_H_
 
@@ -6,6 +8,8 @@
 #include <vector>
 
 #include "daystore/chain_list.h"
+#include "planner/planner_options.h"
+#include "planner/planner_service.h"
 #include "users/workspace.h"
 #include "users/workspace_module.h"
 
@@ -21,12 +25,17 @@ class PlannerModule final : public WorkspaceModule {
   std::vector<const RecordKind*> RecordKinds() const override;
   void CheckOpen(std::vector<std::string>* problems) override;
   ChainList& list() { return list_; }
+  PlannerService& service() { return service_; }
+  PlannerOptions& options() { return options_; }
+  Workspace& workspace() { return workspace_; }
   // The date the module shows: today when the data is opened.
   Date& date() { return date_; }
 
  private:
   Workspace& workspace_;
   ChainList list_;
+  PlannerService service_;
+  PlannerOptions options_;
   Date date_;
 };
 

@@ -25,6 +25,7 @@ std::vector<Verb> AllVerbs() {
       AnniversaryVerbs,
       NotesVerbs,
       TodoVerbs,
+      PlannerVerbs,
   };
   for (auto group : kGroups) {
     auto more = group();

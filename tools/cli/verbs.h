@@ -23,6 +23,7 @@ std::vector<Verb> CalendarVerbs();
 std::vector<Verb> AnniversaryVerbs();
 std::vector<Verb> NotesVerbs();
 std::vector<Verb> TodoVerbs();
+std::vector<Verb> PlannerVerbs();
 
 }  // namespace tarvok::cli
 
