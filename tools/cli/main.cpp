@@ -16,7 +16,7 @@ namespace {
 
 std::vector<Verb> AllVerbs() {
   std::vector<Verb> verbs;
-  for (auto group : {UserVerbs, WorkspaceVerbs, CalendarVerbs}) {
+  for (auto group : {UserVerbs, WorkspaceVerbs, CalendarVerbs, AddressVerbs}) {
     auto more = group();
     verbs.insert(verbs.end(), more.begin(), more.end());
   }

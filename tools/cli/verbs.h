@@ -20,6 +20,7 @@ struct Verb {
 std::vector<Verb> UserVerbs();
 std::vector<Verb> WorkspaceVerbs();
 std::vector<Verb> CalendarVerbs();
+std::vector<Verb> AddressVerbs();
 
 }  // namespace tarvok::cli
 
