@@ -1,5 +1,6 @@
 #include "app/registered_modules.h"
 
+#include "address/view/address_registration.h"
 #include "calendar/view/calendar_registration.h"
 
 namespace tarvok {
@@ -7,6 +8,7 @@ namespace tarvok {
 void RegisterModules(ViewRegistry& registry) {
   // Each module adds its registration here, one call each.
   RegisterCalendarModule(registry);
+  RegisterAddressModule(registry);
 }
 
 }  // namespace tarvok
