@@ -128,6 +128,16 @@ TEST_F(AddressVerbsTest, PicturesAreCheckedBeforeTheyAreStored) {
   CliRun refused = Address({"picture", "--type", "Friends", "--index", "1", "--set", bad});
   EXPECT_EQ(refused.exit_code, 1);
   EXPECT_EQ(refused.err, "Error in opening a file.\n");
+  // A path longer than the entry's 119 bytes would be stored cut, naming
+  // another file: refused.
+  std::string deep = io_.File(std::string(120, 'd'));
+  LocalFileSystem().MakeDirectory(deep);
+  std::string long_path = deep + "/face.bmp";
+  ASSERT_TRUE(LocalFileSystem().Rename(good, long_path));
+  CliRun too_long = Address({"picture", "--type", "Friends", "--index", "1", "--set", long_path});
+  EXPECT_EQ(too_long.exit_code, 1);
+  EXPECT_EQ(too_long.err, "Error in opening a file.\n");
+  ASSERT_TRUE(LocalFileSystem().Rename(long_path, good));
   Ok({"picture", "--type", "Friends", "--index", "1", "--set", good});
   std::string data = FileBytes(root_.File("Ann/adress.fl"));
   EXPECT_EQ(DecodeText(reinterpret_cast<const uint8_t*>(data.data()) + 13, 120), good);

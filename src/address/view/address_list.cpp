@@ -1,5 +1,6 @@
 #include "address/view/address_list.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -122,6 +123,33 @@ void AddressList::mousePressEvent(QMouseEvent* event) {
   }
   int slot = ListRowAt(at.x(), at.y(), width(), height());
   if (slot >= 0 && slot < static_cast<int>(book_.page().size())) emit RowClicked(slot);
+}
+
+void AddressList::keyPressEvent(QKeyEvent* event) {
+  const int count = static_cast<int>(book_.page().size());
+  const int selected = book_.selected();
+  switch (event->key()) {
+    case Qt::Key_Up:
+      if (selected > 0)
+        emit RowClicked(selected - 1);
+      else
+        emit PreviousPage();
+      break;
+    case Qt::Key_Down:
+      if (selected + 1 < count)
+        emit RowClicked(selected + 1);
+      else if (count > 0)
+        emit NextPage();
+      break;
+    case Qt::Key_PageUp:
+      emit PreviousPage();
+      break;
+    case Qt::Key_PageDown:
+      emit NextPage();
+      break;
+    default:
+      QWidget::keyPressEvent(event);
+  }
 }
 
 }  // namespace tarvok

@@ -116,8 +116,8 @@ AddressView::AddressView(const ViewContext& context, QWidget* parent)
     });
   }
   connect(list_, &AddressList::RowClicked, this, [this](int slot) { SelectRow(slot); });
-  connect(list_, &AddressList::PreviousPage, this, [this] { HandleCommand(0, -1); });
-  connect(list_, &AddressList::NextPage, this, [this] { HandleCommand(0, 1); });
+  connect(list_, &AddressList::PreviousPage, this, [this] { HandleCommand(kCmdPageUp, 0); });
+  connect(list_, &AddressList::NextPage, this, [this] { HandleCommand(kCmdPageDown, 0); });
   connect(search_, &QToolButton::clicked, this, [this] { LookFor(); });
   connect(look_for_, &QLineEdit::returnPressed, this, [this] { LookFor(); });
   connect(new_, &QPushButton::clicked, this, [this] { NewEntry(); });
@@ -261,10 +261,11 @@ void AddressView::HandleCommand(int command, int param) {
     Refresh();
     return;
   }
-  // Page commands from the list's arrows (param -1 / 1) and the frame's keys.
-  if (command == 0 && param != 0) {
+  // The page keys and the list's arrows.
+  if (command == kCmdPageUp || command == kCmdPageDown) {
+    (void)param;
     EndEditing();
-    bool turned = param < 0 ? book_.PrevPage() : book_.NextPage();
+    bool turned = command == kCmdPageUp ? book_.PrevPage() : book_.NextPage();
     if (!turned) context_.host.Beep();
     Refresh();
   }

@@ -16,6 +16,7 @@
 #include "common/view/control_id.h"
 #include "platform/clock.h"
 #include "shell/module_list.h"
+#include "shell/view/frame_commands.h"
 #include "testing/scripted_host.h"
 #include "testing/temp_dir.h"
 #include "users/workspace.h"
@@ -131,6 +132,26 @@ TEST_F(AddressViewTest, AllDisablesNewAndATypeTabEntersEntries) {
   Button(kIdDeleteEntry)->click();
   EXPECT_EQ(View().book().page().size(), 1u);
   EXPECT_EQ(host_.message_ids(), (std::vector<int>{kStrDeleteAddress, kStrDeleteAddress}));
+}
+
+TEST_F(AddressViewTest, PagesTurnByKeysAndArrows) {
+  View().tabs()->setCurrentIndex(1);
+  for (const char* name : {"a", "b", "c", "d", "e", "f", "g"}) Enter({name});
+  View().HandleCommand(kCmdRefresh, 0);
+  ASSERT_EQ(View().book().page().size(), 6u);
+  View().list()->setFocus();
+  QTest::keyClick(View().list(), Qt::Key_PageDown);
+  ASSERT_EQ(View().book().page().size(), 1u);
+  EXPECT_EQ(View().book().page()[0].fields[0], "g");
+  QTest::keyClick(View().list(), Qt::Key_PageDown);  // nothing further: a beep
+  EXPECT_EQ(host_.beeps(), 1);
+  // The top arrow square turns back.
+  QTest::mouseClick(View().list(), Qt::LeftButton, {}, QPoint(View().list()->width() - 5, 5));
+  EXPECT_EQ(View().book().page().size(), 6u);
+  QTest::keyClick(View().list(), Qt::Key_Down);
+  EXPECT_EQ(View().book().selected(), 0);
+  QTest::mouseClick(View().list(), Qt::LeftButton, {}, View().list()->RowCentre(2));
+  EXPECT_EQ(Edit(0)->text(), "c");
 }
 
 TEST_F(AddressViewTest, LookForAndItsMessages) {
