@@ -41,7 +41,8 @@ AddressView::AddressView(const ViewContext& context, QWidget* parent)
     : OrganizerView(kViewAddressBook, parent),
       context_(context),
       module_(*context.workspace->Find<AddressModule>()),
-      book_(module_.book()) {
+      book_(module_.book()),
+      editor_(book_, context.host) {
   setWindowTitle(Text(kStrTitleAddress));
   tabs_ = new QTabBar(this);
   SetControlId(tabs_, kIdAddressTabs);
@@ -184,9 +185,7 @@ void AddressView::SelectRow(int slot) {
 }
 
 void AddressView::NewEntry() {
-  if (book_.type_filter() == kTypeValueAll) return;
-  (void)book_.Select(kNoSelection);
-  editing_ = Editing::kNew;
+  if (!editor_.New()) return;
   ShowCard();
   card_->SetEditable(true);
   UpdateButtons();
@@ -194,61 +193,32 @@ void AddressView::NewEntry() {
 }
 
 void AddressView::OkOrChange() {
-  if (editing_ == Editing::kNone) {
-    // "&Change": the shown entry becomes editable.
-    if (book_.selected_entry() == nullptr) return;
-    editing_ = Editing::kChange;
+  if (editor_.mode() == Editing::kNone) {
+    if (!editor_.Change()) return;
     card_->SetEditable(true);
     UpdateButtons();
     return;
   }
-  AddressEntry entry;
-  int result = kFail;
-  if (editing_ == Editing::kNew) {
-    entry.fields = card_->Texts();
-    result = book_.InsertEntry(&entry);
-  } else if (const AddressEntry* shown = book_.selected_entry()) {
-    entry = *shown;
-    entry.fields = card_->Texts();
-    result = book_.ChangeEntry(*shown, entry);
-  }
-  if (result != kOk) return;  // the book has told why; the card keeps the texts
-  look_for_->setText(QString::fromStdString(entry.fields[book_.sort_index() - kSortFirstField]));
-  editing_ = Editing::kNone;
-  // Show the saved entry when it is on the page.
-  for (int slot = 0; slot < static_cast<int>(book_.page().size()); ++slot) {
-    if (book_.page()[slot].id == entry.id) (void)book_.Select(slot);
-  }
+  AddressEntry saved;
+  // A refusal has been told; the card keeps the texts for another try.
+  if (editor_.Ok(card_->Texts(), &saved) != kOk) return;
+  look_for_->setText(QString::fromStdString(saved.fields[book_.sort_index() - kSortFirstField]));
+  card_->SetEditable(false);
   Refresh();
 }
 
 void AddressView::DeleteShown() {
-  const AddressEntry* shown = book_.selected_entry();
-  if (shown == nullptr) return;
-  if (book_.type_filter() == kTypeValueAll) {
-    context_.host.Inform(kStrDeleteUnderAll);
-    return;
-  }
-  if (!context_.host.Ask(kStrDeleteAddress)) return;
-  AddressEntry entry = *shown;
-  EndEditing();
-  if (book_.DeleteEntry(entry) != kOk) context_.host.Beep();
+  if (book_.selected_entry() == nullptr) return;
+  card_->SetEditable(false);
+  // A refusal or a No leaves the card showing what it showed.
+  (void)editor_.Delete(/*ask=*/true);
   Refresh();
 }
 
 void AddressView::LookFor() {
-  QString text = look_for_->text();
-  if (text.isEmpty()) {
-    context_.host.Inform(kStrLookForEmpty);
-    return;
-  }
-  EndEditing();
-  if (!book_.GoToKey(text.toStdString())) {
-    context_.host.Inform(kStrTextNotFound);
-    look_for_->clear();
-    return;
-  }
-  (void)book_.Select(0);
+  card_->SetEditable(false);
+  // A text that finds nothing is cleared for the next try.
+  if (!editor_.LookFor(look_for_->text().toStdString())) look_for_->clear();
   Refresh();
 }
 
@@ -282,22 +252,20 @@ void AddressView::ShowCard() {
   std::vector<std::string> names;
   for (int i = 0; i < type.FieldCount(); ++i) names.push_back(type.fields[i].name);
   std::array<std::string, kFieldSlots> texts;
-  if (shown != nullptr && editing_ != Editing::kNew) texts = shown->fields;
+  if (shown != nullptr && editor_.mode() != Editing::kNew) texts = shown->fields;
   card_->Show(type_value, type.name, names, texts);
 }
 
 void AddressView::UpdateButtons() {
-  bool under_type = book_.type_filter() != kTypeValueAll;
-  bool shown = book_.selected_entry() != nullptr;
-  new_->setEnabled(under_type && editing_ == Editing::kNone);
-  ok_->setText(editing_ == Editing::kNone && shown ? tr("&Change") : tr("&Ok"));
-  ok_->setEnabled(editing_ != Editing::kNone || (under_type && shown));
-  delete_->setEnabled(under_type && shown && editing_ == Editing::kNone);
+  new_->setEnabled(editor_.NewEnabled());
+  ok_->setText(editor_.OffersChange() ? tr("&Change") : tr("&Ok"));
+  ok_->setEnabled(editor_.OkEnabled());
+  delete_->setEnabled(editor_.DeleteEnabled());
   for (int i = 0; i < 3; ++i) sort_[i]->setChecked(book_.sort_index() == kSortFirstField + i);
 }
 
 void AddressView::EndEditing() {
-  editing_ = Editing::kNone;
+  editor_.End();
   card_->SetEditable(false);
 }
 

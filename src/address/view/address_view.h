@@ -12,6 +12,7 @@
 #include <array>
 #include <vector>
 
+#include "address/address_card_editor.h"
 #include "address/address_module.h"
 #include "address/view/address_card.h"
 #include "address/view/address_list.h"
@@ -29,8 +30,8 @@ class AddressView : public OrganizerView {
 
   void HandleCommand(int command, int param) override;
 
-  enum class Editing { kNone, kNew, kChange };
-  Editing editing() const { return editing_; }
+  using Editing = AddressCardEditor::Mode;
+  Editing editing() const { return editor_.mode(); }
   AddressBook& book() { return book_; }
   AddressList* list() const { return list_; }
   AddressCard* card() const { return card_; }
@@ -57,7 +58,7 @@ class AddressView : public OrganizerView {
   ViewContext context_;
   AddressModule& module_;
   AddressBook& book_;
-  Editing editing_ = Editing::kNone;
+  AddressCardEditor editor_;
   std::vector<int> tab_types_;
 
   QTabBar* tabs_;
