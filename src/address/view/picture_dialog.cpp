@@ -37,7 +37,6 @@ class PictureArea : public QWidget {
     if (dialog_->fit()) size.scale(this->size(), Qt::KeepAspectRatio);
     QRect target(QPoint(0, 0), size);
     target.moveCenter(rect().center());
-    if (!dialog_->fit()) target.moveTopLeft({0, 0});
     p.drawImage(target, image);
   }
 
