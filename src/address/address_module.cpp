@@ -1,5 +1,6 @@
 #include "address/address_module.h"
 
+#include "address/address_check.h"
 #include "address/address_layout.h"
 #include "common/string_ids.h"
 #include "keyed/keyed_file_check.h"
@@ -10,7 +11,10 @@ namespace tarvok {
 AddressModule::AddressModule(Workspace& workspace)
     : workspace_(workspace),
       file_(workspace.fs(), &workspace.host()),
-      types_(workspace.fs(), &workspace.host()) {}
+      types_(workspace.fs(), &workspace.host()),
+      book_(file_, workspace.id_pool(), types_, workspace.host()),
+      editor_(types_, book_, workspace.fs(), workspace.Path(WorkspaceFile::kAdress1Op),
+              workspace.host()) {}
 
 void AddressModule::Open(OpenStep step) {
   switch (step) {
@@ -29,6 +33,8 @@ void AddressModule::Open(OpenStep step) {
       if (OpenAddressKeyedFile(file_, workspace_.user().directory) != 0) {
         workspace_.host().Fatal(kStrOpenDatabaseFailed);
       }
+      book_.set_directory(workspace_.user().directory);
+      book_.Reset();
       break;
     default:
       break;
@@ -50,6 +56,11 @@ void AddressModule::CheckClosed(FileSystem& fs, const std::string& user_director
 void AddressModule::CheckOpen(std::vector<std::string>* problems) {
   for (std::string& line : CheckOptionFile(
            workspace_.fs(), workspace_.Path(WorkspaceFile::kAdress1Op), kAddressOptions)) {
+    problems->push_back(std::move(line));
+  }
+  if (!file_.is_open()) return;
+  for (std::string& line : CheckAddressEntries(book_, types_, workspace_.fs(),
+                                               workspace_.Path(WorkspaceFile::kUniqueFl))) {
     problems->push_back(std::move(line));
   }
 }

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "address/address_book.h"
+#include "address/type_editor.h"
 #include "address/type_table.h"
 #include "keyed/keyed_file.h"
 #include "users/workspace.h"
@@ -28,11 +30,17 @@ class AddressModule final : public WorkspaceModule {
 
   KeyedFile& file() { return file_; }
   TypeTable& types() { return types_; }
+  AddressBook& book() { return book_; }
+  // The type editor's rules over this workspace's types, pool and book.
+  TypeEditor& type_editor() { return editor_; }
+  Workspace& workspace() { return workspace_; }
 
  private:
   Workspace& workspace_;
   KeyedFile file_;
   TypeTable types_;
+  AddressBook book_;
+  TypeEditor editor_;
 };
 
 }  // namespace tarvok

@@ -1,6 +1,7 @@
 #include "app/registered_modules.h"
 
 #include "anniversary/view/anniversary_registration.h"
+#include "address/view/address_registration.h"
 #include "calendar/view/calendar_registration.h"
 #include "notes/view/notes_registration.h"
 
@@ -11,6 +12,7 @@ void RegisterModules(ViewRegistry& registry) {
   RegisterCalendarModule(registry);
   RegisterAnniversaryModule(registry);
   RegisterNotesModule(registry);
+  RegisterAddressModule(registry);
 }
 
 }  // namespace tarvok

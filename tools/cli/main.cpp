@@ -26,6 +26,7 @@ std::vector<Verb> AllVerbs() {
       NotesVerbs,
       TodoVerbs,
       PlannerVerbs,
+      AddressVerbs,
   };
   for (auto group : kGroups) {
     auto more = group();

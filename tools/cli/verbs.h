@@ -24,6 +24,7 @@ std::vector<Verb> AnniversaryVerbs();
 std::vector<Verb> NotesVerbs();
 std::vector<Verb> TodoVerbs();
 std::vector<Verb> PlannerVerbs();
+std::vector<Verb> AddressVerbs();
 
 }  // namespace tarvok::cli
 
