@@ -35,6 +35,7 @@ class FailingFile final : public File {
   int64_t Size() override { return file_.Size(); }
   bool Truncate(uint64_t size) override { return file_.Truncate(size); }
   bool Sync() override { return file_.Sync(); }
+  bool IsAt(const std::string& path) override { return file_.IsAt(path); }
 
   void set_writes_left(int n) { writes_left_ = n; }
 

@@ -15,7 +15,7 @@
 namespace tarvok {
 namespace {
 
-using keyed_testing::FaultyFileSystem;
+using keyed_testing::FaultyKeyedFileSystem;
 using keyed_testing::IdOf;
 using keyed_testing::NameOf;
 using keyed_testing::Record;
@@ -255,7 +255,7 @@ TEST_F(KeyedFileTest, RecordsAreReadAndWrittenOnlyInsideTheFile) {
 
 TEST_F(KeyedFileTest, FailedDataWriteTakesTheKeysBackOut) {
   Close();
-  FaultyFileSystem faulty;
+  FaultyKeyedFileSystem faulty;
   Open(&faulty);
   Add(1, "Adams");
   Add(2, "Baker");
@@ -275,7 +275,7 @@ TEST_F(KeyedFileTest, FailedDataWriteTakesTheKeysBackOut) {
 
 TEST_F(KeyedFileTest, FailedIndexWriteStopsChangesUntilTheIndexIsRebuilt) {
   Close();
-  FaultyFileSystem faulty;
+  FaultyKeyedFileSystem faulty;
   Open(&faulty);
   for (int id = 1; id <= 30; ++id) Add(id, "n" + std::to_string(id));
   faulty.FailWrite("t.i2");
@@ -300,7 +300,7 @@ TEST_F(KeyedFileTest, FailedIndexWriteStopsChangesUntilTheIndexIsRebuilt) {
 
 TEST_F(KeyedFileTest, ShortReadIsAFailure) {
   Close();
-  FaultyFileSystem faulty;
+  FaultyKeyedFileSystem faulty;
   Open(&faulty);
   Add(1, "Adams");
   faulty.FailRead("t.fl");
