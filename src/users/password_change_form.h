@@ -29,15 +29,19 @@ class PasswordChangeForm {
   // The label of the old-password edit when it differs from the template's.
   std::string OldPasswordLabel() const;
 
-  // OK: with a password, a wrong old one gives message 1062; new and
+  // OK: a damaged password file gives message 8003 (it must be deleted
+  // first); with a password, a wrong old one gives message 1062; new and
   // confirmation that differ give 1061; an empty new password gives 1060;
-  // otherwise the new password is stored and the dialog ends.
-  DialogOutcome Ok(std::string_view old_password, std::string_view new_password,
-                   std::string_view confirmation);
+  // otherwise the new password is stored and the dialog ends. A password that
+  // cannot be stored gives 1117 and leaves the old one.
+  [[nodiscard]] DialogOutcome Ok(std::string_view old_password, std::string_view new_password,
+                                 std::string_view confirmation);
 
   // Delete Password: a wrong old password gives 1062; otherwise question 1144
-  // is asked and Yes removes the password and ends the dialog.
-  DialogOutcome DeletePassword(std::string_view old_password);
+  // is asked and Yes removes the password and ends the dialog. A damaged
+  // password file, which no old password can match, is removed without one
+  // when the installation's owner runs the program (anyone else: 8003).
+  [[nodiscard]] DialogOutcome DeletePassword(std::string_view old_password);
 
  private:
   DialogOutcome Refuse(int message);

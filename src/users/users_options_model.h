@@ -24,8 +24,9 @@ class UsersOptionsModel {
   void Choose(int button) { only_one_user_ = button == kOnlyOneUser; }
   // The text under the buttons: string 500 or 501.
   std::string Text() const;
-  // OK: the current user becomes the default user, or nobody is.
-  void Ok() const;
+  // OK: the current user becomes the default user, or nobody is. False when
+  // the registry did not take it (the caller shows message 8002).
+  [[nodiscard]] bool Ok() const;
 
   // Help: the main help file at the key of string 7017.
   static std::string HelpKey();
