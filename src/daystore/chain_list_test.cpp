@@ -243,9 +243,9 @@ TEST_F(ChainListTest, ModelOfEveryKindInBothModes) {
       // Leave the slots empty for the next kind sharing the field.
       for (int slot : slots) {
         DaySlot day_slot;
-        directory_.ReadSlot(slot, &day_slot);
+        ASSERT_EQ(directory_.ReadSlot(slot, &day_slot), 1);
         day_slot.Head(kind.field) = -1;
-        directory_.WriteSlot(slot, day_slot);
+        ASSERT_EQ(directory_.WriteSlot(slot, day_slot), 1);
       }
     }
   }

@@ -19,9 +19,9 @@
 #include <vector>
 
 #include "common/host.h"
-#include "platform/file.h"
 #include "dates/date.h"
 #include "daystore/day_slot.h"
+#include "platform/file.h"
 
 namespace tarvok {
 
@@ -46,12 +46,22 @@ class DayDirectory {
 
   // Opens organiz.fl at `path` and reads the directory into memory. With
   // Access::kReadWrite a missing or empty file is created holding the empty
-  // directory; with Access::kRead (for checks) a missing file is kCannotOpen.
-  Status TryOpen(FileSystem& fs, const std::string& path, Access access = Access::kReadWrite);
+  // directory, written whole beside it and renamed into place, so a creation
+  // that fails leaves no file (or the empty one) behind; with Access::kRead
+  // (for checks) a missing file is kCannotOpen.
+  [[nodiscard]] Status TryOpen(FileSystem& fs, const std::string& path,
+                               Access access = Access::kReadWrite);
 
   // TryOpen for the workspace: a failure is the fatal error 1115 (no memory)
-  // or 1110 (any other). Returns 1.
+  // or 1110 (any other). Then the chains are walked for a cut tail
+  // (day_store_damage.h): a damaged store is opened again for reading only,
+  // message 8004 names the damage, and damage() holds it. Returns 1.
   int Open(FileSystem& fs, const std::string& path, Host& host);
+
+  // What makes the store read-only, empty when it is sound.
+  const std::string& damage() const { return damage_; }
+  // Whether the file is open for reading only: every write fails.
+  bool read_only() const { return read_only_; }
 
   // Closes the file and frees the copy. Lists set up on file() must be closed
   // first.
@@ -61,12 +71,12 @@ class DayDirectory {
 
   // Copies slot `day_number`; -1 for a number outside 0..kDayCount-1 (or a
   // closed directory), else 1.
-  int ReadSlot(int day_number, DaySlot* slot) const;
+  [[nodiscard]] int ReadSlot(int day_number, DaySlot* slot) const;
 
   // Writes the 29 bytes of slot `day_number` to the file and, once written, to
   // memory; -1 for a number outside the range or a failed write (nothing
   // changes then), else 1.
-  int WriteSlot(int day_number, const DaySlot& slot);
+  [[nodiscard]] int WriteSlot(int day_number, const DaySlot& slot);
 
   // organiz.fl, shared by every list; null while closed.
   File* file() { return file_.get(); }
@@ -76,6 +86,8 @@ class DayDirectory {
   std::unique_ptr<File> file_;
   std::vector<uint8_t> bytes_;  // kDirectorySize bytes while open
   std::string path_;
+  std::string damage_;
+  bool read_only_ = false;
 };
 
 // The directory of a new organiz.fl: every slot empty.

@@ -28,7 +28,11 @@ std::string FreeExtentPath(const std::string& day_store_path) {
 
 int FreeExtentTable::Open(FileSystem& fs, const std::string& path, Host& host) {
   Close();
-  OpenResult opened = fs.Open(path, Access::kReadWrite, Share::kNone, Disposition::kOpenOrCreate);
+  if (!fs.Exists(path) && !ReplaceWholeFile(fs, path, std::string(kFreeExtentBlockSize, '\0'))) {
+    // Created whole or not at all.
+    host.Fatal(kMessageErrorCreatingDatabase);
+  }
+  OpenResult opened = fs.Open(path, Access::kReadWrite, Share::kNone, Disposition::kOpenExisting);
   if (opened.status != OpenStatus::kOk) host.Fatal(kMessageErrorCreatingDatabase);
   File& file = *opened.file;
   std::vector<uint8_t> block(kFreeExtentBlockSize, 0);

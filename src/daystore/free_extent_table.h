@@ -50,8 +50,9 @@ std::string FreeExtentPath(const std::string& day_store_path);
 class FreeExtentTable {
  public:
   // Opens the file for reading and writing without sharing and reads its first
-  // block. A missing file is created holding one zero block; a file shorter
-  // than one block is completed with zeros. A file that can neither be opened
+  // block. A missing file is created holding one zero block (written whole
+  // and renamed into place); a file shorter than one block is completed with
+  // zeros. A file that can neither be opened
   // nor created is the fatal error 1110. Returns 1.
   int Open(FileSystem& fs, const std::string& path, Host& host);
   void Close();
