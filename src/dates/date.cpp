@@ -135,7 +135,7 @@ int MonthName(int month, std::string* name) {
 
 std::string MonthName(int month) {
   std::string name;
-  MonthName(month, &name);
+  if (MonthName(month, &name) != 1) name.clear();  // no month: no name
   return name;
 }
 

@@ -35,7 +35,7 @@ class ChainList {
   void Setup(File& file);
   // Detaches the list; every operation fails until the next Setup.
   void Close();
-  bool is_open() const { return file_ != nullptr; }
+  [[nodiscard]] bool is_open() const { return file_ != nullptr; }
 
   // Inserts the record (fixed part of F bytes, variable part `text`) into the
   // chain headed by *head, before the first record that sorts after it (and,
@@ -72,19 +72,19 @@ class ChainList {
   [[nodiscard]] int ReadFixedAtCurrent(uint8_t* fixed);
 
   // The current record's offset, -1 when none.
-  int32_t Current() const { return current_; }
+  [[nodiscard]] int32_t Current() const { return current_; }
 
   // Whether the last walk (ReadFirst and its ReadNexts, or Find) ended at a
   // damaged record or a cycle rather than at the end of its chain, so that
   // a list can say it is incomplete instead of passing for whole.
-  bool walk_hit_damage() const { return walk_hit_damage_; }
+  [[nodiscard]] bool walk_hit_damage() const { return walk_hit_damage_; }
 
   // Where a record of this kind with `text_length` bytes of text will be
   // written by the next Insert; -1 when it cannot be written.
   [[nodiscard]] int32_t NextRecordOffset(uint32_t text_length);
 
-  uint32_t key_size() const { return key_size_; }
-  uint32_t fixed_size() const { return fixed_size_; }
+  [[nodiscard]] uint32_t key_size() const { return key_size_; }
+  [[nodiscard]] uint32_t fixed_size() const { return fixed_size_; }
 
  private:
   struct Header {
@@ -94,21 +94,21 @@ class ChainList {
 
   // Whether [offset, offset + length) lies behind the directory and inside
   // the file (the size seen last, refreshed once before saying no).
-  bool Inside(int64_t offset, int64_t length);
+  [[nodiscard]] bool Inside(int64_t offset, int64_t length);
   // Reads the header and the key of the record at `offset` into key_.
-  bool ReadKey(int64_t offset, Header* header);
+  [[nodiscard]] bool ReadKey(int64_t offset, Header* header);
   // Reads the whole record at `offset`.
-  bool ReadRecord(int64_t offset, Header* header, uint8_t* fixed, std::string* text,
-                  int32_t text_length);
+  [[nodiscard]] bool ReadRecord(int64_t offset, Header* header, uint8_t* fixed, std::string* text,
+                                int32_t text_length);
   // The most records the file can hold: a longer walk is a cycle.
-  int64_t MaxRecords();
+  [[nodiscard]] int64_t MaxRecords();
   // Appends a record at the end of the file; its offset, or -1.
-  int32_t Append(int32_t next, const uint8_t* fixed, std::string_view text);
-  bool WriteNext(int64_t offset, int32_t next);
+  [[nodiscard]] int32_t Append(int32_t next, const uint8_t* fixed, std::string_view text);
+  [[nodiscard]] bool WriteNext(int64_t offset, int32_t next);
   // Takes back a record Append put at `offset`, the end of the file.
   void Unappend(int32_t offset);
   // Marks the walk as ended at damage; returns -1.
-  int Damaged();
+  [[nodiscard]] int Damaged();
 
   ChainCompare compare_;
   uint32_t key_size_;

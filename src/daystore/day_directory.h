@@ -56,18 +56,18 @@ class DayDirectory {
   // or 1110 (any other). Then the chains are walked for a cut tail
   // (day_store_damage.h): a damaged store is opened again for reading only,
   // message 8004 names the damage, and damage() holds it. Returns 1.
-  int Open(FileSystem& fs, const std::string& path, Host& host);
+  [[nodiscard]] int Open(FileSystem& fs, const std::string& path, Host& host);
 
   // What makes the store read-only, empty when it is sound.
-  const std::string& damage() const { return damage_; }
+  [[nodiscard]] const std::string& damage() const { return damage_; }
   // Whether the file is open for reading only: every write fails.
-  bool read_only() const { return read_only_; }
+  [[nodiscard]] bool read_only() const { return read_only_; }
 
   // Closes the file and frees the copy. Lists set up on file() must be closed
   // first.
   void Close();
 
-  bool is_open() const { return file_ != nullptr; }
+  [[nodiscard]] bool is_open() const { return file_ != nullptr; }
 
   // Copies slot `day_number`; -1 for a number outside 0..kDayCount-1 (or a
   // closed directory), else 1.
@@ -79,8 +79,8 @@ class DayDirectory {
   [[nodiscard]] int WriteSlot(int day_number, const DaySlot& slot);
 
   // organiz.fl, shared by every list; null while closed.
-  File* file() { return file_.get(); }
-  const std::string& path() const { return path_; }
+  [[nodiscard]] File* file() { return file_.get(); }
+  [[nodiscard]] const std::string& path() const { return path_; }
 
  private:
   std::unique_ptr<File> file_;
@@ -91,7 +91,7 @@ class DayDirectory {
 };
 
 // The directory of a new organiz.fl: every slot empty.
-std::vector<uint8_t> EmptyDirectoryBytes();
+[[nodiscard]] std::vector<uint8_t> EmptyDirectoryBytes();
 
 }  // namespace tarvok
 

@@ -52,7 +52,7 @@ class IdPool {
   [[nodiscard]] int Open(FileSystem& fs, const std::string& path, Host& host,
                          const HighestIdInUse& highest_in_use = nullptr);
   void Close();
-  bool is_open() const { return fs_ != nullptr; }
+  [[nodiscard]] bool is_open() const { return fs_ != nullptr; }
 
   // A released id when there is one (popped, its entry overwritten with -1),
   // else the next fresh id (entry 0 counts up). kNoId, with nothing written,
@@ -66,7 +66,7 @@ class IdPool {
   [[nodiscard]] int ReleaseId(int32_t id);
 
   // Entries in use (1 + released ids waiting).
-  int64_t count() const { return count_; }
+  [[nodiscard]] int64_t count() const { return count_; }
 
  private:
   FileSystem* fs_ = nullptr;

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/file.h"
 #include "keyed/keyed_file_set.h"
+#include "platform/file.h"
 
 namespace tarvok {
 
@@ -18,8 +18,8 @@ inline constexpr int64_t kAddressRecordSize = kAddressFileRecordSize;
 // (read in whole 2048-byte blocks), plus kAddressRecordSize for every 5-byte
 // entry of adress.emp whose first byte is non-zero. -1 when either file cannot
 // be opened for reading.
-int64_t WastedSpace(FileSystem& fs, const std::string& free_extent_path,
-                    const std::string& address_empty_list_path);
+[[nodiscard]] int64_t WastedSpace(FileSystem& fs, const std::string& free_extent_path,
+                                  const std::string& address_empty_list_path);
 
 }  // namespace tarvok
 

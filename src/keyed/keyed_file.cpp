@@ -17,7 +17,7 @@ constexpr size_t kRefillChunkBytes = 256 * 1024;
 
 KeyedFile::KeyedFile(FileSystem& fs, Host* host) : fs_(fs), host_(host) {}
 
-KeyedFile::~KeyedFile() { Close(); }
+KeyedFile::~KeyedFile() { (void)Close(); }  // a destructor has no one to tell
 
 int KeyedFile::Open(const std::string& data_path, uint32_t record_size,
                     const KeyedFileOptions& options) {
@@ -88,7 +88,7 @@ int KeyedFile::AddIndex(int number, const std::string& index_path, uint32_t key_
 
 bool KeyedFile::BuildIndex(IndexDescriptor* descriptor) {
   IndexFile& index = *descriptor->index;
-  index.Close();
+  (void)index.Close();  // rebuilt from scratch next, whatever its header said
   if (!IndexFile::Create(fs_, descriptor->path, descriptor->key_length)) {
     if (host_ != nullptr) host_->Inform(kStrCreateDatabaseFailed);
     return false;
@@ -216,14 +216,18 @@ int KeyedFile::TakeNumber(uint32_t* number) {
 }
 
 void KeyedFile::GiveBack(uint32_t number, bool from_list) {
-  if (from_list) empty_.Push(number);
+  // A number that cannot go back on the list is only a record slot not
+  // reused; no record is lost and none is shared.
+  if (from_list) (void)empty_.Push(number);
 }
 
 void KeyedFile::UndoKeys(const uint8_t* record, uint32_t number, size_t count) {
   size_t done = 0;
   auto undo = [&](IndexDescriptor* descriptor) {
     if (done++ >= count) return;
-    descriptor->index->DeleteKey(record + descriptor->key_offset, number);
+    // A key that cannot be taken out leaves its index marked damaged, which
+    // the next opening rebuilds; the insert has already reported failure.
+    (void)descriptor->index->DeleteKey(record + descriptor->key_offset, number);
     RefreshEnds(descriptor);
   };
   undo(selected_);
@@ -308,7 +312,7 @@ int KeyedFile::Replace(uint8_t* old_record, const uint8_t* new_record, bool refu
   if (result == 0) return 0;
   // The new record was not stored: put the old one back. Its number is the
   // one Delete freed last, so it keeps its RecordNumber.
-  Insert(old_record, false);
+  if (Insert(old_record, false) != 0) return kKfOldRecordLost;
   return result == kKfDuplicate ? kKfDuplicate : -1;
 }
 

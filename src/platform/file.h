@@ -100,17 +100,17 @@ enum class FileMode { kShared, kOwnerOnly };
                                     const std::string& contents, FileMode mode = FileMode::kShared);
 
 // The directory part of a path ("." when it has none).
-std::string DirectoryOf(const std::string& path);
+[[nodiscard]] std::string DirectoryOf(const std::string& path);
 
 // The real file system of this machine. It has no state of its own.
-FileSystem& LocalFileSystem();
+[[nodiscard]] FileSystem& LocalFileSystem();
 
 // Convenience: reads a whole file; false when it cannot be opened or read.
 [[nodiscard]] bool ReadWholeFile(FileSystem& fs, const std::string& path, std::string* contents,
                                  Share share = Share::kReadWrite);
 
 // Joins a directory and a file name with "/".
-std::string JoinPath(const std::string& directory, const std::string& name);
+[[nodiscard]] std::string JoinPath(const std::string& directory, const std::string& name);
 
 }  // namespace tarvok
 

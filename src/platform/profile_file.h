@@ -28,8 +28,8 @@ class ProfileFile {
   explicit ProfileFile(std::string path, FileSystem& fs = LocalFileSystem())
       : path_(std::move(path)), fs_(&fs) {}
 
-  const std::string& path() const { return path_; }
-  FileSystem& fs() const { return *fs_; }
+  [[nodiscard]] const std::string& path() const { return path_; }
+  [[nodiscard]] FileSystem& fs() const { return *fs_; }
 
   // Whether the file exists and can be read.
   [[nodiscard]] bool Readable() const;
@@ -50,21 +50,23 @@ class ProfileFile {
                             bool create = true) const;
 
   // The value of a key, or nullopt when the key (or the file) is absent.
-  std::optional<std::string> Get(std::string_view section, std::string_view key) const;
+  [[nodiscard]] std::optional<std::string> Get(std::string_view section,
+                                               std::string_view key) const;
 
   // The value, or `fallback` when absent, cut to at most `buffer_size` - 1
   // bytes the way a fixed buffer of that size would hold it.
-  std::string GetString(std::string_view section, std::string_view key,
-                        std::string_view fallback = "", size_t buffer_size = 4096) const;
+  [[nodiscard]] std::string GetString(std::string_view section, std::string_view key,
+                                      std::string_view fallback = "",
+                                      size_t buffer_size = 4096) const;
 
   // The value read as a decimal integer (leading blanks and a sign allowed,
   // reading stops at the first non-digit; no digits reads as 0), or
   // `fallback` when the key is absent.
-  int GetInt(std::string_view section, std::string_view key, int fallback) const;
+  [[nodiscard]] int GetInt(std::string_view section, std::string_view key, int fallback) const;
 
   // The key names of a section in file order; empty when absent.
-  std::vector<std::string> Keys(std::string_view section) const;
-  bool HasSection(std::string_view section) const;
+  [[nodiscard]] std::vector<std::string> Keys(std::string_view section) const;
+  [[nodiscard]] bool HasSection(std::string_view section) const;
 
   // Writes one key, creating the file and the section when missing. False
   // when the file cannot be written.

@@ -142,7 +142,7 @@ TEST_F(LoginFlowTest, AMissingOrBusyDefaultUserFallsBackToTheUsersDialog) {
 TEST_F(LoginFlowTest, AnUnusableRootIsFatal1119) {
   LoginFlow flow(root_.File("missing"), fs_, host_);
   try {
-    flow.Begin();
+    (void)flow.Begin();
     FAIL() << "no fatal error";
   } catch (const FatalErrorRaised& e) {
     EXPECT_EQ(e.id(), 1119);

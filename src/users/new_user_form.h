@@ -40,10 +40,10 @@ class NewUserForm {
                                std::string_view confirmation);
 
   // The new user, once Submit is done.
-  const CurrentUser& user() const { return user_; }
+  [[nodiscard]] const CurrentUser& user() const { return user_; }
 
  private:
-  Outcome Refuse(int message, int focus);
+  [[nodiscard]] Outcome Refuse(int message, int focus);
 
   std::string program_directory_;
   FileSystem& fs_;

@@ -23,11 +23,11 @@ class PasswordChangeForm {
 
   // Opening: a user without a password has the old-password edit and Delete
   // Password disabled, and the old-password label reads string 2176.
-  bool has_old_password() const { return has_old_password_; }
-  bool old_password_enabled() const { return has_old_password_; }
-  bool delete_enabled() const { return has_old_password_; }
+  [[nodiscard]] bool has_old_password() const { return has_old_password_; }
+  [[nodiscard]] bool old_password_enabled() const { return has_old_password_; }
+  [[nodiscard]] bool delete_enabled() const { return has_old_password_; }
   // The label of the old-password edit when it differs from the template's.
-  std::string OldPasswordLabel() const;
+  [[nodiscard]] std::string OldPasswordLabel() const;
 
   // OK: a damaged password file gives message 8003 (it must be deleted
   // first); with a password, a wrong old one gives message 1062; new and
@@ -44,7 +44,7 @@ class PasswordChangeForm {
   [[nodiscard]] DialogOutcome DeletePassword(std::string_view old_password);
 
  private:
-  DialogOutcome Refuse(int message);
+  [[nodiscard]] DialogOutcome Refuse(int message);
 
   std::string user_directory_;
   FileSystem& fs_;

@@ -26,7 +26,7 @@ inline constexpr size_t kPasswordMax = 19;  // the edits take at most 19 charact
 
 // What a password edit yields: the typed text cut to kPasswordMax bytes,
 // never inside a UTF-8 character.
-std::string PasswordAsTyped(std::string_view typed);
+[[nodiscard]] std::string PasswordAsTyped(std::string_view typed);
 
 [[nodiscard]] bool HasPassword(FileSystem& fs, const std::string& user_directory);
 

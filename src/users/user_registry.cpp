@@ -178,8 +178,8 @@ bool UserRegistry::RemoveUser(const std::string& name) const {
         break;
       }
     }
-    text.DeleteSection(name);
-    if (number) text.DeleteKey(kUsersSection, Format("%d", *number));
+    (void)text.DeleteSection(name);  // already absent is as good as removed
+    if (number) (void)text.DeleteKey(kUsersSection, Format("%d", *number));
     std::map<int, std::string> left = PresentUsers(text);
     int highest = left.empty() ? 0 : left.rbegin()->first;
     text.Set(kUsersSection, kLastUserKey, Format("%d", highest));

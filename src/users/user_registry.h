@@ -58,8 +58,8 @@ class UserRegistry {
   // `program_directory` is the installation root.
   explicit UserRegistry(const std::string& program_directory, FileSystem& fs = LocalFileSystem());
 
-  const std::string& path() const { return file_.path(); }
-  const ProfileFile& file() const { return file_; }
+  [[nodiscard]] const std::string& path() const { return file_.path(); }
+  [[nodiscard]] const ProfileFile& file() const { return file_; }
 
   [[nodiscard]] bool Readable() const { return file_.Readable(); }
   // Creates an empty registry when none exists; false when it cannot.

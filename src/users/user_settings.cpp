@@ -51,9 +51,10 @@ bool UserSettings::CreateOrLoad() {
     });
   }
   animate_ = speed_ = sound_ = -1;
-  AnimationOn();
-  AnimationSpeed();
-  SoundOn();
+  // Read into memory now; the values are asked for later.
+  (void)AnimationOn();
+  (void)AnimationSpeed();
+  (void)SoundOn();
   return written;
 }
 

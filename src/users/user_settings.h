@@ -60,8 +60,8 @@ class UserSettings {
   explicit UserSettings(std::string path, FileSystem& fs = LocalFileSystem())
       : file_(std::move(path), fs) {}
 
-  const std::string& path() const { return file_.path(); }
-  const ProfileFile& file() const { return file_; }
+  [[nodiscard]] const std::string& path() const { return file_.path(); }
+  [[nodiscard]] const ProfileFile& file() const { return file_; }
 
   // When the file cannot be read, writes the creation keys in their order
   // (Coord, Program, Animate, Sound, User_Program, EmptySize, mail) as one
@@ -71,7 +71,7 @@ class UserSettings {
 
   // Read once, then held in memory; the setters update memory and file, and
   // every write returns whether the file took it.
-  bool AnimationOn();
+  [[nodiscard]] bool AnimationOn();
   [[nodiscard]] bool SetAnimation(bool on);
   int AnimationSpeed();
   [[nodiscard]] bool SetAnimationSpeed(int speed);
@@ -79,15 +79,15 @@ class UserSettings {
   [[nodiscard]] bool SetSound(bool on);
 
   // EmptySize x 1024 in bytes, or -1 for never.
-  int64_t CompactThreshold() const;
+  [[nodiscard]] int64_t CompactThreshold() const;
   // The radio button for EmptySize: 100, 200, 500, 1000 give 10..13, any
   // other value 14. Setting 14 or an unknown choice writes "-1".
-  int CompactChoice() const;
+  [[nodiscard]] int CompactChoice() const;
   [[nodiscard]] bool SetCompactChoice(int choice);
 
   // -1 when nothing usable is saved; 1 when the frame was maximised; 0 with
   // the rectangle in *placement.
-  int ReadFramePlacement(FramePlacement* placement) const;
+  [[nodiscard]] int ReadFramePlacement(FramePlacement* placement) const;
   // At close: a minimised frame saves nothing, a maximised one only
   // zoomed = 1 (its coordinates stay), a normal one zoomed = 0 and its
   // rectangle.
@@ -96,12 +96,12 @@ class UserSettings {
   [[nodiscard]] bool SaveChildZoom(bool maximised) const;
 
   // Tip/State: absent or 1 reads as on, any other value as off.
-  bool HelpMenuAutoShow() const;
+  [[nodiscard]] bool HelpMenuAutoShow() const;
   [[nodiscard]] bool SetHelpMenuAutoShow(bool on) const;
 
   // Undo/nm, the capacity of the undo bin: "20" is written when absent; a
   // value outside 1..50 reads as 20.
-  int ReadUndoCapacity() const;
+  [[nodiscard]] int ReadUndoCapacity() const;
   [[nodiscard]] bool WriteUndoCapacity(int capacity) const;
 
  private:
