@@ -49,6 +49,7 @@ class OptionFile {
   [[nodiscard]] bool WriteDefaults();
 
  private:
+  friend std::string DefaultOptionFileBytes(const OptionFileKind& kind);
   OptionFile(std::unique_ptr<File> file, const OptionFileKind& kind, bool created)
       : file_(std::move(file)), kind_(kind), created_(created) {}
 
@@ -66,9 +67,12 @@ class OptionFile {
 // while the next id exists.
 [[nodiscard]] std::vector<std::string> DefaultOptionItems(const OptionFileKind& kind);
 
-// Opens the option file at `path` and, when it was just created (or is still
-// empty), fills it with the kind's defaults; then closes it. False when it
-// cannot be opened or written.
+// The bytes of a new option file of the kind: its default header and items.
+[[nodiscard]] std::string DefaultOptionFileBytes(const OptionFileKind& kind);
+
+// Creates the option file at `path` holding the kind's defaults when it is
+// missing (or empty), written whole; an existing file is left as it is.
+// False when it cannot be written.
 [[nodiscard]] bool EnsureOptionFile(FileSystem& fs, const std::string& path,
                                     const OptionFileKind& kind);
 
