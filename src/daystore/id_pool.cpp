@@ -122,7 +122,15 @@ int IdPool::ReleaseId(int32_t id) {
   if (fs_ == nullptr) return -1;
   OpenResult opened =
       fs_->Open(path_, Access::kReadWrite, Share::kNone, Disposition::kOpenExisting);
-  if (opened.status != OpenStatus::kOk || !WriteEntry(*opened.file, count_, id)) return -1;
+  if (opened.status != OpenStatus::kOk) return -1;
+  const int64_t size = opened.file->Size();
+  if (size < 0) return -1;
+  if (!WriteEntry(*opened.file, count_, id)) {
+    // A part of an entry appended on a full disk would make the pool's size
+    // no multiple of 4: cut it off again.
+    (void)opened.file->Truncate(static_cast<uint64_t>(size));
+    return -1;
+  }
   ++count_;
   return 1;
 }

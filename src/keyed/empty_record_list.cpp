@@ -69,7 +69,13 @@ bool EmptyRecordList::WriteEntry(uint32_t index, uint8_t flag, uint32_t number) 
   entry[kEmptyEntryFlagOffset] = flag;
   EncodeFixed32(entry + kEmptyEntryNumberOffset, number);
   size_t at = static_cast<size_t>(index) * kEmptyEntrySize;
-  if (file_ == nullptr || !file_->WriteAt(at, entry, sizeof(entry))) return false;
+  if (file_ == nullptr) return false;
+  if (!file_->WriteAt(at, entry, sizeof(entry))) {
+    // Part of a new entry at the end (a full disk) would leave the list no
+    // whole number of entries: cut it off again.
+    if (at + kEmptyEntrySize > bytes_.size()) (void)file_->Truncate(bytes_.size());
+    return false;
+  }
   if (bytes_.size() < at + kEmptyEntrySize) bytes_.resize(at + kEmptyEntrySize);
   std::copy(entry, entry + kEmptyEntrySize, bytes_.begin() + static_cast<ptrdiff_t>(at));
   return true;

@@ -95,6 +95,10 @@ class IndexFile {
   void set_cursor(IndexCursor cursor) { cursor_ = cursor; }
 
   [[nodiscard]] bool damaged() const { return damaged_; }
+  // Marks the index damaged from outside (a change of several keys failed
+  // part-way): it is used no more, and its header keeps the open flag, so the
+  // next opening rebuilds it.
+  void MarkDamaged(const std::string& what) { (void)Damage(what); }
   // What the damage is, for reports; empty when there is none.
   [[nodiscard]] const std::string& damage() const { return damage_; }
 

@@ -33,9 +33,11 @@ inline constexpr int kKfDuplicate = 100;      // an equal key refused the insert
 inline constexpr int kKfSeekAtOrAfter = 105;  // Seek mode: the first entry at or after the key
 inline constexpr int kKfReachedLast = 107;    // Next stepped onto the last entry
 inline constexpr int kKfReachedFirst = 108;   // Prev stepped onto the first entry
-// Replace could neither store the new record nor put the old one back: the
-// old record is no longer in the file, and the caller must say so.
-inline constexpr int kKfOldRecordLost = -2;
+// Replace could neither store the new record nor put the old one's keys
+// back: the old record is safe in the data file, but the indexes no longer
+// find it, and every use fails until the file is opened again (which
+// rebuilds them). The caller must say so rather than show the old record.
+inline constexpr int kKfRestoreFailed = -2;
 
 struct KeyedFileOptions {
   // Builds every index file anew from the data file as it is added (the
@@ -104,10 +106,12 @@ class KeyedFile {
   // (the first of a run of equal keys). On success the buffer holds the
   // stored record that was deleted. -1 when the key is absent.
   [[nodiscard]] int Delete(uint8_t* record);
-  // Deletes `old_record` as Delete does and stores `new_record` under the
-  // same RecordNumber: 0, kKfDuplicate, -1. When the new record cannot be
-  // stored, the old one is put back into every index under its number, so
-  // nothing is lost; when that fails too, kKfOldRecordLost. `old_record`
+  // Replaces the record whose key in the selected index equals
+  // `old_record`'s by `new_record` under the same RecordNumber: 0,
+  // kKfDuplicate, -1. The old record stays in the data file until the new
+  // one's keys are all in place, so a refusal or a failure leaves it stored
+  // (an index that could not take its key back is marked damaged and rebuilt
+  // by the next opening, and kKfRestoreFailed is returned). `old_record`
   // receives the stored old record.
   [[nodiscard]] int Replace(uint8_t* old_record, const uint8_t* new_record, bool refuse_duplicate);
   // Finds the buffer's key in the selected index and reads the record into
@@ -162,6 +166,15 @@ class KeyedFile {
   // Removes (key of `record`, number) from the first `count` indexes of the
   // insertion order (selected first, then the others).
   void UndoKeys(const uint8_t* record, uint32_t number, size_t count);
+  // The open indexes, the selected one first.
+  [[nodiscard]] std::vector<IndexDescriptor*> IndexesSelectedFirst() const;
+  // Puts the keys of `record` under `number` into every index (the selected
+  // one refusing an equal key when `refuse_duplicate`): 0, kKfDuplicate or
+  // -1, and then the keys already put in are taken out again.
+  [[nodiscard]] int InsertKeys(const uint8_t* record, uint32_t number, bool refuse_duplicate);
+  // Takes the keys of `record` under `number` out of every index; false, with
+  // the keys already taken out put back, when one cannot be.
+  [[nodiscard]] bool RemoveKeys(const uint8_t* record, uint32_t number);
 
   FileSystem& fs_;
   Host* host_;

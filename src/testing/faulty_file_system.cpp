@@ -14,9 +14,12 @@ class FaultyFile final : public File {
     return file_->ReadUpTo(offset, buffer, n);
   }
   bool WriteAt(uint64_t offset, const void* buffer, size_t n) override {
-    if (fs_.Fails(true)) {
-      // Half of it reaches the disk, as when the disk fills up mid-write.
-      (void)file_->WriteAt(offset, buffer, n / 2);
+    // Overwriting bytes the file has needs no room; growing it does, and a
+    // disk that fills up takes part of it.
+    const int64_t size = file_->Size();
+    const bool grows = size < 0 || offset + n > static_cast<uint64_t>(size);
+    if (fs_.Fails(grows)) {
+      if (grows) (void)file_->WriteAt(offset, buffer, n / 2);
       return false;
     }
     return file_->WriteAt(offset, buffer, n);

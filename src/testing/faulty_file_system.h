@@ -1,10 +1,10 @@
 // A file system for tests that fails on purpose: it passes every call to the
 // real one and counts the calls that change the disk (a write, a truncation,
 // a sync, a rename, a new directory, the creation of a file). Armed with N,
-// the Nth of them fails: a write then puts half its bytes down and reports
-// failure, like a disk that filled up in the middle of it, and everything
-// else fails without effect. With a full disk, every write and creation from
-// the Nth on fails too.
+// the Nth of them fails: a write that grows the file then puts half its bytes
+// down and reports failure, like a disk that filled up in the middle of it;
+// everything else (an overwrite in place among them) fails without effect.
+// With a full disk, every later change that needs room fails too.
 //
 // Removals never fail: a full disk still lets files go, and a program that
 // cleans up after a failure relies on that.

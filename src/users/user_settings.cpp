@@ -43,19 +43,26 @@ void SetCreationKeys(ProfileText& text) {
 }  // namespace
 
 bool UserSettings::CreateOrLoad() {
-  bool written = true;
   if (!file_.Readable()) {
-    written = file_.Update([](ProfileText& text) {
+    const bool written = file_.Update([](ProfileText& text) {
       SetCreationKeys(text);
       return true;
     });
+    if (!written) {
+      // No file, and none made by completing a key below: the creation
+      // values hold in memory for this run.
+      animate_ = 1;
+      speed_ = kDefaultAnimationSpeed;
+      sound_ = 1;
+      return false;
+    }
   }
   animate_ = speed_ = sound_ = -1;
   // Read into memory now; the values are asked for later.
   (void)AnimationOn();
   (void)AnimationSpeed();
   (void)SoundOn();
-  return written;
+  return true;
 }
 
 bool UserSettings::AnimationOn() {
