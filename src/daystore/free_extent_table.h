@@ -52,8 +52,9 @@ class FreeExtentTable {
   // Opens the file for reading and writing without sharing and reads its first
   // block. A missing file is created holding one zero block (written whole
   // and renamed into place); a file shorter than one block is completed with
-  // zeros. A file that can neither be opened
-  // nor created is the fatal error 1110. Returns 1.
+  // zeros. A file held by another copy is the fatal error 1052 (the data is
+  // in use); one that can neither be opened nor created is the fatal error
+  // 1110. Returns 1.
   [[nodiscard]] int Open(FileSystem& fs, const std::string& path, Host& host);
   void Close();
   [[nodiscard]] bool is_open() const { return file_ != nullptr; }
