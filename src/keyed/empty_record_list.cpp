@@ -36,7 +36,8 @@ bool EmptyListSaysLive(const uint8_t* bytes, size_t size, uint32_t n) {
 OpenStatus EmptyRecordList::Open(FileSystem& fs, const std::string& path, bool* created) {
   Close();
   *created = false;
-  OpenResult opened = fs.Open(path, Access::kReadWrite, Share::kNone, Disposition::kOpenOrCreate);
+  OpenResult opened = OpenWaiting(fs, path, Access::kReadWrite, Share::kNone,
+                                  Disposition::kOpenOrCreate, kKeyedCloseWaitMilliseconds);
   if (opened.status != OpenStatus::kOk) return opened.status;
   *created = opened.created;
   int64_t size = opened.file->Size();

@@ -27,6 +27,10 @@
 
 namespace tarvok {
 
+// How long opening waits for files another copy is closing: a copy that
+// ends its run releases them within moments, one that works on holds them.
+inline constexpr int kKeyedCloseWaitMilliseconds = 1000;
+
 inline constexpr size_t kEmptyEntrySize = 5;
 inline constexpr size_t kEmptyEntryFlagOffset = 0;
 inline constexpr size_t kEmptyEntryNumberOffset = 1;

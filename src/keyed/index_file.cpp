@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "common/format.h"
+#include "keyed/empty_record_list.h"
 
 namespace tarvok {
 
@@ -24,7 +25,8 @@ IndexOpenStatus IndexFile::Open(FileSystem& fs, const std::string& path, std::st
   std::string ignored;
   if (problem == nullptr) problem = &ignored;
   problem->clear();
-  OpenResult opened = fs.Open(path, Access::kReadWrite, Share::kNone, Disposition::kOpenExisting);
+  OpenResult opened = OpenWaiting(fs, path, Access::kReadWrite, Share::kNone,
+                                  Disposition::kOpenExisting, kKeyedCloseWaitMilliseconds);
   switch (opened.status) {
     case OpenStatus::kOk:
       break;

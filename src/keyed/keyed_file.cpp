@@ -21,19 +21,22 @@ KeyedFile::~KeyedFile() { (void)Close(); }  // a destructor has no one to tell
 
 int KeyedFile::Open(const std::string& data_path, uint32_t record_size,
                     const KeyedFileOptions& options) {
+  in_use_ = false;
   if (is_open() || record_size == 0) return -1;
   bool created = false;
   OpenStatus status = empty_.Open(fs_, EmptyRecordListName(data_path), &created);
   if (status != OpenStatus::kOk) {
+    in_use_ = status == OpenStatus::kSharingViolation;
     if (status != OpenStatus::kSharingViolation && host_ != nullptr) {
       host_->Inform(kStrCreateDatabaseFailed);
     }
     return -1;
   }
-  OpenResult opened =
-      fs_.Open(data_path, Access::kReadWrite, Share::kNone, Disposition::kOpenOrCreate);
+  OpenResult opened = OpenWaiting(fs_, data_path, Access::kReadWrite, Share::kNone,
+                                  Disposition::kOpenOrCreate, kKeyedCloseWaitMilliseconds);
   int64_t size = opened.status == OpenStatus::kOk ? opened.file->Size() : -1;
   if (size < 0) {
+    in_use_ = opened.status == OpenStatus::kSharingViolation;
     empty_.Close();
     if (opened.status != OpenStatus::kSharingViolation && host_ != nullptr) {
       host_->Inform(kStrCreateDatabaseFailed);

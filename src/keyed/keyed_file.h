@@ -94,6 +94,9 @@ class KeyedFile {
   // object can be opened again. -1 when a header could not be written.
   [[nodiscard]] int Close();
   bool is_open() const { return data_ != nullptr; }
+  // Whether the last Open failed because another program holds the files
+  // (for the caller to say the data is in use, message 1052).
+  [[nodiscard]] bool in_use() const { return in_use_; }
 
   [[nodiscard]] int SelectIndex(int number);
   void ReleaseIndex() { selected_ = nullptr; }
@@ -152,6 +155,7 @@ class KeyedFile {
   [[nodiscard]] std::vector<std::string> DamagedIndexes() const;
 
  private:
+  bool in_use_ = false;
   [[nodiscard]] IndexDescriptor* FindIndex(int number) const;
   [[nodiscard]] bool AnyIndexDamaged() const;
   void RefreshEnds(IndexDescriptor* descriptor);
