@@ -230,7 +230,7 @@ int AddressBook::InsertEntry(AddressEntry* entry) {
     }
   }
   if (result != 0) {
-    ids_.ReleaseId(id);
+    ids_.GiveBack(id);
     host_.Inform(result == kKfDuplicate ? kStrAddressKeyExists : kStrAddressInsertFailed);
     return kFail;
   }
@@ -274,13 +274,14 @@ int AddressBook::DeleteStored(const AddressEntry& entry) {
   SelectedIndex index(file_, kIdIndex);
   AddressRecordBytes bytes = Encode(entry);
   if (!index.ok() || file_.Delete(bytes.data()) != 0) return kFail;
-  ids_.ReleaseId(entry.id);
+  ids_.GiveBack(entry.id);
   return kOk;
 }
 
 int AddressBook::Repair() {
   WaitCursor wait(host_);
-  file_.Close();
+  // The file is opened anew below; a close that fails has said so.
+  (void)file_.Close();
   KeyedFileOptions options;
   options.rebuild_indexes = true;
   if (directory_.empty() || OpenAddressKeyedFile(file_, directory_, options) != 0) {

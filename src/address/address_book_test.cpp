@@ -132,7 +132,7 @@ TEST_F(AddressBookTest, CheckFindsAMissingTypeAndAReleasedId) {
   damaged.type = 5;
   AddressRecordBytes bytes = Encode(damaged);
   ASSERT_EQ(address_.file().WriteRecord(bytes.data(), damaged.record_number), 0);
-  workspace_.id_pool().ReleaseId(a.id);
+  ASSERT_EQ(workspace_.id_pool().ReleaseId(a.id), 1);
   std::vector<std::string> problems;
   address_.CheckOpen(&problems);
   ASSERT_EQ(problems.size(), 2u);

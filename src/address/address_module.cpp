@@ -3,6 +3,7 @@
 #include "address/address_check.h"
 #include "address/address_layout.h"
 #include "common/string_ids.h"
+#include "keyed/highest_id.h"
 #include "keyed/keyed_file_check.h"
 #include "users/option_file.h"
 
@@ -43,7 +44,8 @@ void AddressModule::Open(OpenStep step) {
 
 void AddressModule::Close(CloseStep step) {
   // The types live in memory: nothing to close at kAddressTypes.
-  if (step == CloseStep::kAddressFile) file_.Close();
+  // A close that fails has said so; the workspace closes on regardless.
+  if (step == CloseStep::kAddressFile) (void)file_.Close();
 }
 
 void AddressModule::CheckClosed(FileSystem& fs, const std::string& user_directory,
@@ -63,6 +65,19 @@ void AddressModule::CheckOpen(std::vector<std::string>* problems) {
                                                workspace_.Path(WorkspaceFile::kUniqueFl))) {
     problems->push_back(std::move(line));
   }
+}
+
+std::optional<int32_t> AddressModule::HighestIdInUse() {
+  // Asked before the address book opens: its data file is read on its own.
+  const KeyedFileSet& set = AddressKeyedFileSet();
+  const std::string path = JoinPath(workspace_.user().directory, set.data_file_name);
+  if (!workspace_.fs().Exists(path)) return -1;
+  KeyedFile entries(workspace_.fs(), &workspace_.host());
+  if (entries.Open(path, kAddressFileRecordSize) != 0) return std::nullopt;
+  // Index 1 holds the entries' ids.
+  std::optional<int32_t> highest = HighestIdInKeyedFile(entries, set.indexes[0].key_offset);
+  if (entries.Close() != 0) return std::nullopt;
+  return highest;
 }
 
 }  // namespace tarvok

@@ -22,6 +22,7 @@ class AddressModule final : public WorkspaceModule {
   const char* name() const override { return "address"; }
   void Open(OpenStep step) override;
   void Close(CloseStep step) override;
+  std::optional<int32_t> HighestIdInUse() override;
   // The keyed file is checked closed, before the opening would rebuild an
   // index it cannot use.
   void CheckClosed(FileSystem& fs, const std::string& user_directory,

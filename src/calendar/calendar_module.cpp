@@ -1,7 +1,10 @@
 #include "calendar/calendar_module.h"
 
+#include <algorithm>
+
 #include "calendar/appointment_check.h"
 #include "calendar/appointment_kind.h"
+#include "daystore/highest_id.h"
 #include "users/option_file.h"
 
 namespace tarvok {
@@ -48,6 +51,16 @@ void CalendarModule::CheckOpen(std::vector<std::string>* problems) {
            workspace_.fs(), workspace_.Path(WorkspaceFile::kToreminOp), kCalendarOptions)) {
     problems->push_back(std::move(line));
   }
+}
+
+std::optional<int32_t> CalendarModule::HighestIdInUse() {
+  // An occurrence holds two ids from the pool: its own and its series'.
+  std::optional<int32_t> items = HighestIdInChains(workspace_.day_directory(), kAppointmentKind,
+                                                   AppointmentRecord::kItemIdOffset);
+  std::optional<int32_t> series = HighestIdInChains(workspace_.day_directory(), kAppointmentKind,
+                                                    AppointmentRecord::kSeriesIdOffset);
+  if (!items || !series) return std::nullopt;
+  return std::max(*items, *series);
 }
 
 }  // namespace tarvok

@@ -29,6 +29,7 @@ class CalendarModule final : public WorkspaceModule {
   [[nodiscard]] const char* name() const override { return "calendar"; }
   void Open(OpenStep step) override;
   void Close(CloseStep step) override;
+  std::optional<int32_t> HighestIdInUse() override;
   [[nodiscard]] std::vector<const RecordKind*> RecordKinds() const override;
   void CheckOpen(std::vector<std::string>* problems) override;
 

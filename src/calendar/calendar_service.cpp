@@ -101,7 +101,8 @@ bool CalendarService::RefuseLinkIfRecurring(const AppointmentRecord& record) {
 bool CalendarService::AlarmAccepted(const Date& date, AppointmentRecord* record) {
   if (!record->has_alarm()) return true;
   Date today;
-  today_.Get(&today);
+  // Without a today inside the calendar no alarm can have passed.
+  if (today_.Get(&today) != 1) return true;
   const int shown = DayNumber(date);
   const int now_day = DayNumber(today);
   bool passed = shown < now_day;
@@ -176,7 +177,7 @@ int CalendarService::StoreWithClash(AppointmentRecord record, std::string_view t
       }
     }
     if (!chosen) {
-      ids_.ReleaseId(record.item_id);
+      ids_.GiveBack(record.item_id);
       return 0;
     }
     // The appointment moves to the chosen time and keeps its length.
@@ -185,12 +186,12 @@ int CalendarService::StoreWithClash(AppointmentRecord record, std::string_view t
     record.end = TimeOfMinutes(MinutesOf(answer.chosen) + length);
     result = store_.Insert(record, text, &at);
     if (result == kDuplicate) {
-      ids_.ReleaseId(record.item_id);
+      ids_.GiveBack(record.item_id);
       return 0;
     }
   }
   if (result != kOk) {
-    ids_.ReleaseId(record.item_id);
+    ids_.GiveBack(record.item_id);
     return kFail;
   }
   if (offset != nullptr) *offset = at;
@@ -217,14 +218,14 @@ int CalendarService::ExpandSeries(const AppointmentRecord& record, std::string_v
     if (result == kOk) ++stored;
     if (result == kFail) break;  // the store failed: what was stored stays
   }
-  if (stored == 0) ids_.ReleaseId(series.series_id);
+  if (stored == 0) ids_.GiveBack(series.series_id);
   return stored;
 }
 
 void CalendarService::Restore(const StoredAppointment& old) {
   // The pool hands back the id given back last, which is the old one.
   int32_t id = ids_.NewId();
-  if (id >= 0 && id != old.record.item_id) ids_.ReleaseId(id);
+  if (id >= 0 && id != old.record.item_id) ids_.GiveBack(id);
   int32_t at = -1;
   if (store_.Insert(old.record, old.text, &at) != kOk) {
     Refuse(Refusal::Own(Format("The appointment of %s could not be put back.",
@@ -316,7 +317,7 @@ EditOutcome CalendarService::ChangeSingle(const StoredAppointment& old, Appointm
     outcome.refusal = Refuse(Refusal::Own("The appointment could not be changed."));
     return outcome;
   }
-  ids_.ReleaseId(old.record.item_id);
+  ids_.GiveBack(old.record.item_id);
   record.link_count = old.record.link_count;
   int32_t at = -1;
   TimeOfDay stored_at;
@@ -343,7 +344,7 @@ EditOutcome CalendarService::SingleToSeries(const StoredAppointment& old, Appoin
     outcome.refusal = Refuse(Refusal::Own("The appointment could not be changed."));
     return outcome;
   }
-  ids_.ReleaseId(old.record.item_id);
+  ids_.GiveBack(old.record.item_id);
   record.link_count = kNotLinked;
   outcome.stored = ExpandSeries(record, text);
   if (outcome.stored == 0) {
@@ -386,7 +387,7 @@ EditOutcome CalendarService::ChangeOccurrences(const StoredAppointment& old,
     std::optional<StoredAppointment> occurrence = store_.FindOccurrence(day, old.record.series_id);
     if (!occurrence) continue;
     if (store_.Remove(day, occurrence->record.start) != kOk) break;
-    ids_.ReleaseId(occurrence->record.item_id);
+    ids_.GiveBack(occurrence->record.item_id);
     AppointmentRecord changed = occurrence->record;
     changed.start = record.start;
     changed.end = record.end;
@@ -419,7 +420,7 @@ EditOutcome CalendarService::ReplaceSeries(const StoredAppointment& old, Appoint
   // `removed` says what went; the count is not needed here.
   (void)DeleteRange(old.record, DayNumber(rule.start()), DayNumber(rule.end()), kDeleteAll,
                     old.record.date, /*notify=*/false, &removed);
-  ids_.ReleaseId(old.record.series_id);
+  ids_.GiveBack(old.record.series_id);
   record.link_count = kNotLinked;
   outcome.stored = ExpandSeries(record, text);
   if (outcome.stored == 0) {
@@ -427,7 +428,7 @@ EditOutcome CalendarService::ReplaceSeries(const StoredAppointment& old, Appoint
     // Put the old series back: its seriesId was given back last, then the
     // occurrences' ids before it.
     int32_t id = ids_.NewId();
-    if (id >= 0 && id != old.record.series_id) ids_.ReleaseId(id);
+    if (id >= 0 && id != old.record.series_id) ids_.GiveBack(id);
     for (auto it = removed.rbegin(); it != removed.rend(); ++it) Restore(it->appointment);
     return outcome;
   }
@@ -464,7 +465,7 @@ int CalendarService::DeleteRange(const AppointmentRecord& record, int from, int 
     if (!occurrence) continue;
     if (n >= from && n <= to) {
       if (store_.Remove(day, occurrence->record.start) != kOk) break;
-      ids_.ReleaseId(occurrence->record.item_id);
+      ids_.GiveBack(occurrence->record.item_id);
       ++deleted;
       Removed gone{*occurrence, mode == kDeleteAll && n == shown_number};
       if (notify) Notify(gone);
@@ -510,7 +511,7 @@ EditOutcome CalendarService::Delete(const EditContext& context, const StoredAppo
     outcome.refusal = Refuse(Refusal::Own("The appointment could not be deleted."));
     return outcome;
   }
-  ids_.ReleaseId(current->record.item_id);
+  ids_.GiveBack(current->record.item_id);
   Notify(Removed{*current, /*to_undo_bin=*/true});
   outcome.done = true;
   outcome.removed = 1;
@@ -528,7 +529,7 @@ EditOutcome CalendarService::DeleteSeries(const StoredAppointment& old, SeriesSc
   switch (scope) {
     case SeriesScope::kAll:
       outcome.removed = DeleteRange(record, first, last, kDeleteAll, record.date, true, nullptr);
-      ids_.ReleaseId(record.series_id);
+      ids_.GiveBack(record.series_id);
       break;
     case SeriesScope::kFuture:
       outcome.removed =

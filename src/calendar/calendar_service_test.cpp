@@ -113,7 +113,7 @@ TEST_F(CalendarServiceTest, ChainKeepsTimeOrderAndAClashGoesThroughTheDialog) {
   Store(kTuesday, 11, 30, "b");
   EXPECT_EQ(Day(kTuesday), (Lines{"09:00 a", "11:30 b", "14:00 c"}));
   DaySlot slot;
-  directory_.ReadSlot(DayNumber(kTuesday), &slot);
+  ASSERT_EQ(directory_.ReadSlot(DayNumber(kTuesday), &slot), 1);
   EXPECT_EQ(slot.appointment_head, At(kTuesday, 9, 0).offset);
 
   // 9:03 falls in the slot of 9:00: Cancel stores nothing and gives the id back.
@@ -130,7 +130,7 @@ TEST_F(CalendarServiceTest, ChainKeepsTimeOrderAndAClashGoesThroughTheDialog) {
   EXPECT_EQ(question.free_times.front().text, "07:00");
   for (const TimeEntry& e : question.free_times) EXPECT_NE(e.text, "09:00");
   EXPECT_EQ(ids_.NewId(), 3);  // 0..2 are in use; 3 came back
-  ids_.ReleaseId(3);
+  ASSERT_EQ(ids_.ReleaseId(3), 1);
 
   chooser_.AnswerTime(12, 0);
   EditOutcome moved = Store(kTuesday, 9, 0, "moved");
@@ -273,7 +273,7 @@ TEST_F(CalendarServiceTest, DeleteAsksGivesTheIdBackAndHandsACopyToTheBin) {
   EXPECT_TRUE(service_.Delete({kTuesday}, At(kTuesday, 10, 0), false).done);
   EXPECT_TRUE(host_.message_ids().empty());
   DaySlot slot;
-  directory_.ReadSlot(DayNumber(kTuesday), &slot);
+  ASSERT_EQ(directory_.ReadSlot(DayNumber(kTuesday), &slot), 1);
   EXPECT_EQ(slot.appointment_head, -1);
   EXPECT_EQ(ids_.NewId(), 1);  // released last
   EXPECT_EQ(ids_.NewId(), 0);
@@ -349,7 +349,7 @@ TEST_F(CalendarServiceTest, DeletingThePastAndThenAllOfASeries) {
   EXPECT_FALSE(service_.Delete({kThursday}, At(kThursday, 9, 0), true, SeriesScope::kCancel).done);
   EditOutcome all = service_.Delete({kThursday}, At(kThursday, 9, 0), true, SeriesScope::kAll);
   EXPECT_EQ(all.removed, 5);
-  for (Date d = kMonday; DayNumber(d) <= DayNumber(kSunday); NextDay(&d)) {
+  for (Date d = kMonday; DayNumber(d) <= DayNumber(kSunday); (void)NextDay(&d)) {
     EXPECT_TRUE(Day(d).empty());
   }
   // One copy, of the shown occurrence, goes to the bin.
@@ -465,7 +465,7 @@ TEST_F(CalendarServiceTest, CheckerFindsDuplicateAndReleasedIds) {
   StoredAppointment walk = At(kWednesday, 9, 0);
   walk.record.rule.interval = 2;
   ASSERT_EQ(store_.Rewrite(walk.offset, walk.record), kOk);
-  ids_.ReleaseId(At(kThursday, 9, 0).record.item_id);
+  ASSERT_EQ(ids_.ReleaseId(At(kThursday, 9, 0).record.item_id), 1);
   std::vector<std::string> problems =
       CheckAppointments(directory_, LocalFileSystem(), dir_.File("unique.fl"));
   ASSERT_EQ(problems.size(), 3u) << ::testing::PrintToString(problems);

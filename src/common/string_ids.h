@@ -358,6 +358,17 @@ inline constexpr int kStrHelpMenuOverview = 7048;
 inline constexpr int kStrHelpMenuHowTo = 7049;
 inline constexpr int kStrHelpMenuKeyOffset = 5050;
 
+// Our own texts for the stores' failures, from 8000 on.
+inline constexpr int kStrRegistryUnreadable = 8001;
+inline constexpr int kStrRegistryWriteFailed = 8002;
+inline constexpr int kStrPasswordDamaged = 8003;
+inline constexpr int kStrDayStoreDamaged = 8004;  // %s: what is damaged
+inline constexpr int kStrListEndsAtDamage = 8005;
+inline constexpr int kStrIdPoolRebuilt = 8006;  // %d: the next id
+inline constexpr int kStrIdPoolUnreadable = 8007;
+inline constexpr int kStrUserFilesRemain = 8008;
+inline constexpr int kStrLastMomentNotWritten = 8009;
+
 }  // namespace tarvok
 
 #endif  // TARVOK_COMMON_STRING_IDS_H_

@@ -635,6 +635,27 @@ constexpr StringEntry kStrings[] = {
 
     // Help key of the Getting Started file.
     {7141, "Getstart (1)"},
+
+    // Our own texts: failures of the stores.
+    {8001,
+     "The list of users (orgusers.ini) cannot be read now: another copy of the program "
+     "holds it, or it cannot be opened. Please try again."},
+    {8002, "The list of users (orgusers.ini) could not be written. Nothing was changed."},
+    {8003,
+     "The password file of this user is damaged. The owner of the installation can delete "
+     "the password and set a new one."},
+    {8004,
+     "The calendar file is damaged (%s). It is open for reading only; run the check or the "
+     "maintenance program to repair it."},
+    {8005,
+     "Not everything could be shown: the list ends at a damaged record. Run the check or "
+     "the maintenance program."},
+    {8006,
+     "The file of item numbers (unique.fl) was missing or damaged and has been rebuilt; "
+     "the next number is %d."},
+    {8007, "The file of item numbers (unique.fl) cannot be read."},
+    {8008, "The user is deleted, but some of their files could not be removed."},
+    {8009, "The end of this session could not be recorded in the list of users."},
 };
 
 // A hand-edited table can lose its order or repeat an id; either would break

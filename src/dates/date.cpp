@@ -135,7 +135,7 @@ int MonthName(int month, std::string* name) {
 
 std::string MonthName(int month) {
   std::string name;
-  MonthName(month, &name);
+  if (MonthName(month, &name) != 1) name.clear();  // no month: no name
   return name;
 }
 
@@ -171,12 +171,13 @@ int PrevDay(Date* date) {
 }
 
 int WeekForward(Date* date) {
-  for (int i = 0; i < 7; ++i) NextDay(date);
+  // Each step may leave the calendar; the range is checked once after them.
+  for (int i = 0; i < 7; ++i) (void)NextDay(date);
   return DayNumber(*date) >= 0 ? 1 : -1;
 }
 
 int WeekBack(Date* date) {
-  for (int i = 0; i < 7; ++i) PrevDay(date);
+  for (int i = 0; i < 7; ++i) (void)PrevDay(date);
   return DayNumber(*date) >= 0 ? 1 : -1;
 }
 

@@ -79,7 +79,7 @@ TEST(DateTest, WeekdaysAndNames) {
   EXPECT_EQ(Weekday(1996, 6, 3, &name), 1);
   EXPECT_EQ(name, "Monday");
   name = "untouched";
-  Weekday(1997, 2, 29, &name);
+  (void)Weekday(1997, 2, 29, &name);
   EXPECT_EQ(name, "untouched");
   EXPECT_EQ(MonthName(13, &name), 0);
   EXPECT_EQ(name, "untouched");

@@ -58,7 +58,7 @@ std::string DayMonthNameNoteText(DateOrder order, int day, int month, std::strin
 std::string LongDateText(DateOrder order, const Date& date) {
   std::string month = MonthName(date.month);
   std::string weekday;
-  Weekday(date.year, date.month, date.day, &weekday);
+  if (Weekday(date.year, date.month, date.day, &weekday) < 0) weekday.clear();
   if (MonthFirst(order)) {
     return Format("%s, %s %d, %d", weekday.c_str(), month.c_str(), date.day, date.year);
   }

@@ -10,42 +10,43 @@
 #include <string>
 #include <string_view>
 
-#include "platform/national_settings.h"
 #include "dates/date.h"
+#include "platform/national_settings.h"
 
 namespace tarvok {
 
 // "5/3/1997" (day first) or "3/5/1997" (month first).
-std::string ShortDateText(DateOrder order, const Date& date);
+[[nodiscard]] std::string ShortDateText(DateOrder order, const Date& date);
 
 // "05/03/1997\t": day and month padded, a tab at the end.
-std::string PaddedDateText(DateOrder order, const Date& date);
+[[nodiscard]] std::string PaddedDateText(DateOrder order, const Date& date);
 
 // "05/03\t": padded day and month, a tab at the end.
-std::string PaddedDayMonthText(DateOrder order, int day, int month);
+[[nodiscard]] std::string PaddedDayMonthText(DateOrder order, int day, int month);
 
 // "5/3".
-std::string DayMonthText(DateOrder order, int day, int month);
+[[nodiscard]] std::string DayMonthText(DateOrder order, int day, int month);
 
 // "5 March" or "March 5".
-std::string DayMonthNameText(DateOrder order, int day, int month);
+[[nodiscard]] std::string DayMonthNameText(DateOrder order, int day, int month);
 
 // "5 March - text" or "March 5 - text".
-std::string DayMonthNameNoteText(DateOrder order, int day, int month, std::string_view text);
+[[nodiscard]] std::string DayMonthNameNoteText(DateOrder order, int day, int month,
+                                               std::string_view text);
 
 // "5 March 1997 Wednesday" or "Wednesday, March 5, 1997".
-std::string LongDateText(DateOrder order, const Date& date);
+[[nodiscard]] std::string LongDateText(DateOrder order, const Date& date);
 
 // "5/March/1997\n9/April/1997" or "March/5/1997\nApril/9/1997".
-std::string TwoDatesText(DateOrder order, const Date& first, const Date& second);
+[[nodiscard]] std::string TwoDatesText(DateOrder order, const Date& first, const Date& second);
 
 // "      5/3/1997 text    ": six blanks, the date, a blank, the text, four
 // blanks.
-std::string ListLineText(DateOrder order, const Date& date, std::string_view text);
+[[nodiscard]] std::string ListLineText(DateOrder order, const Date& date, std::string_view text);
 
 // "5.3.1997" whatever the national order: the form of check's reports and of
 // the program's own messages about stored records.
-std::string DottedDateText(const Date& date);
+[[nodiscard]] std::string DottedDateText(const Date& date);
 
 // For texts in the caller's own format: the first two numbers are used as
 // given (day first) or swapped (month first).

@@ -24,18 +24,20 @@ struct TimeOfDay {
 // The five-minute slot of a time (hour 0..12, minute 0..55); -1 for an hour
 // above 12, a minute above 55 or a negative value. 12:00 before noon is slot
 // 144, the same as 0:00 after noon.
-int TimeSlot(int hour, int minute, int half);
-inline int TimeSlot(const TimeOfDay& time) { return TimeSlot(time.hour, time.minute, time.half); }
+[[nodiscard]] int TimeSlot(int hour, int minute, int half);
+[[nodiscard]] inline int TimeSlot(const TimeOfDay& time) {
+  return TimeSlot(time.hour, time.minute, time.half);
+}
 
 // 1 when `a` is later than `b`, -1 when earlier, 0 when equal; compares the
 // half first, then the hour, then the minute.
-int CompareTimes(const TimeOfDay& a, const TimeOfDay& b);
+[[nodiscard]] int CompareTimes(const TimeOfDay& a, const TimeOfDay& b);
 
 // A 24-hour time (hour 0..23) in 12-hour form: hours 12..23 become 0..11 after
 // noon.
-TimeOfDay From24Hour(int hour, int minute);
+[[nodiscard]] TimeOfDay From24Hour(int hour, int minute);
 // The 24-hour hour of a 12-hour time (after noon adds 12).
-int To24Hour(const TimeOfDay& time);
+[[nodiscard]] int To24Hour(const TimeOfDay& time);
 
 }  // namespace tarvok
 

@@ -10,8 +10,8 @@
 
 #include <string>
 
-#include "platform/national_settings.h"
 #include "dates/time_slot.h"
+#include "platform/national_settings.h"
 
 namespace tarvok {
 
@@ -19,10 +19,10 @@ inline constexpr int kAmStringId = 2213;
 inline constexpr int kPmStringId = 2214;
 
 // "09:03" / "09:03am".
-std::string TimeText(ClockStyle clock, const TimeOfDay& time);
+[[nodiscard]] std::string TimeText(ClockStyle clock, const TimeOfDay& time);
 
 // "09:03" / "09:03 am".
-std::string TimeTextSpaced(ClockStyle clock, const TimeOfDay& time);
+[[nodiscard]] std::string TimeTextSpaced(ClockStyle clock, const TimeOfDay& time);
 
 }  // namespace tarvok
 

@@ -8,9 +8,9 @@
 
 #include <optional>
 
-#include "platform/clock.h"
 #include "dates/date.h"
 #include "dates/time_slot.h"
+#include "platform/clock.h"
 
 namespace tarvok {
 
@@ -24,18 +24,18 @@ class Today {
   // Stores today in *date: the fixed today when set (without any range
   // check), else the clock's local date. 1, or -1 when the clock's date has no
   // DayNumber (*date is filled all the same).
-  int Get(Date* date) const;
+  [[nodiscard]] int Get(Date* date) const;
 
   // The local time in 12-hour form; the second in *second when given.
-  TimeOfDay Now(int* second = nullptr) const;
+  [[nodiscard]] TimeOfDay Now(int* second = nullptr) const;
 
   // Fixes today for the rest of the run; -1 (nothing changed) for a date that
   // does not exist.
-  int SetFixed(const Date& date);
+  [[nodiscard]] int SetFixed(const Date& date);
   // 1 and the fixed date, or -1 when none is set.
-  int GetFixed(Date* date) const;
+  [[nodiscard]] int GetFixed(Date* date) const;
 
-  const Clock& clock() const { return clock_; }
+  [[nodiscard]] const Clock& clock() const { return clock_; }
 
  private:
   const Clock& clock_;

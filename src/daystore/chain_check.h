@@ -19,14 +19,14 @@
 namespace tarvok {
 
 // Walks every chain of `kind` in the slots that may hold one.
-std::vector<std::string> CheckChains(DayDirectory& directory, const RecordKind& kind);
+[[nodiscard]] std::vector<std::string> CheckChains(DayDirectory& directory, const RecordKind& kind);
 
 // Walks every chain of every kind in `kinds` (a record reachable from two chains is
 // reported), checks the link project markers, and reports head fields set
 // where no list hangs (spareHead, anchorHead outside the anchor days,
 // todoMonthHead after the 1st, any head in the unused slot of a common year).
-std::vector<std::string> CheckDayStore(DayDirectory& directory,
-                                       const std::vector<const RecordKind*>& kinds);
+[[nodiscard]] std::vector<std::string> CheckDayStore(
+    DayDirectory& directory, const std::vector<const RecordKind*>& kinds);
 
 }  // namespace tarvok
 

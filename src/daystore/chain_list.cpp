@@ -112,11 +112,19 @@ int32_t ChainList::Append(int32_t next, const uint8_t* fixed, std::string_view t
   if (!text.empty())
     std::memcpy(record.data() + kRecordHeaderSize + fixed_size_, text.data(), text.size());
   if (!file_->WriteAt(offset, record.data(), total)) {
-    file_->Truncate(offset);  // leave no half record behind
+    (void)file_->Truncate(offset);  // leave no half record behind; best effort
+    file_size_ = file_->Size();
     return -1;
   }
   file_size_ = offset + static_cast<int64_t>(total);
   return offset;
+}
+
+void ChainList::Unappend(int32_t offset) {
+  // Nothing points at the record yet: cutting it off restores the file as it
+  // was. Should the cut fail too, the record is unused space and no damage.
+  (void)file_->Truncate(offset);
+  file_size_ = file_->Size();
 }
 
 bool ChainList::WriteNext(int64_t offset, int32_t next) {
@@ -153,6 +161,7 @@ int ChainList::Insert(int32_t* head, const uint8_t* fixed, std::string_view text
       if (previous == -1) {
         *head = offset;
       } else if (!WriteNext(previous, offset)) {
+        Unappend(offset);
         return -1;
       }
       current_ = offset;
@@ -160,7 +169,11 @@ int ChainList::Insert(int32_t* head, const uint8_t* fixed, std::string_view text
     }
     if (header.next == -1) {
       int32_t offset = Append(-1, fixed, text);
-      if (offset < 0 || !WriteNext(at, offset)) return -1;
+      if (offset < 0) return -1;
+      if (!WriteNext(at, offset)) {
+        Unappend(offset);
+        return -1;
+      }
       current_ = offset;
       return 1;
     }
@@ -198,14 +211,15 @@ int ChainList::Delete(int32_t* head, const uint8_t* key) {
 
 int ChainList::Find(int32_t start, const uint8_t* key, uint8_t* fixed, std::string* text,
                     int32_t text_length) {
+  walk_hit_damage_ = false;
   if (file_ == nullptr || start == -1) return -1;
   const int64_t max_records = MaxRecords();
   int32_t at = start;
   for (int64_t steps = 0; steps <= max_records; ++steps) {
     Header header;
-    if (!ReadKey(at, &header)) return -1;
+    if (!ReadKey(at, &header)) return Damaged();
     if (compare_(key_.data() + kRecordHeaderSize, key) == kSameItem) {
-      if (!ReadRecord(at, &header, fixed, text, text_length)) return -1;
+      if (!ReadRecord(at, &header, fixed, text, text_length)) return Damaged();
       current_ = at;
       next_ = at;
       steps_ = 0;
@@ -214,16 +228,22 @@ int ChainList::Find(int32_t start, const uint8_t* key, uint8_t* fixed, std::stri
     if (header.next == -1) return -1;
     at = header.next;
   }
-  return -1;  // a cycle
+  return Damaged();  // a cycle
+}
+
+int ChainList::Damaged() {
+  walk_hit_damage_ = true;
+  return -1;
 }
 
 int ChainList::ReadFirst(int32_t head, uint8_t* fixed, std::string* text, int32_t text_length) {
   current_ = -1;
   next_ = -1;
   steps_ = 0;
+  walk_hit_damage_ = false;
   if (file_ == nullptr || head == -1) return -1;
   Header header;
-  if (!ReadRecord(head, &header, fixed, text, text_length)) return -1;
+  if (!ReadRecord(head, &header, fixed, text, text_length)) return Damaged();
   current_ = head;
   next_ = header.next;
   steps_ = 1;
@@ -237,12 +257,12 @@ int ChainList::ReadNext(uint8_t* fixed, std::string* text, int32_t text_length) 
   if (steps_ >= (file_size_ - kDirectorySize) / (kRecordHeaderSize + fixed_size_) &&
       steps_ >= MaxRecords()) {
     next_ = -1;
-    return -1;
+    return Damaged();
   }
   Header header;
   if (!ReadRecord(next_, &header, fixed, text, text_length)) {
     next_ = -1;
-    return -1;
+    return Damaged();
   }
   ++steps_;
   current_ = next_;

@@ -19,9 +19,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/file.h"
 #include "daystore/day_record.h"
 #include "daystore/record_kind.h"
+#include "platform/file.h"
 
 namespace tarvok {
 
@@ -35,7 +35,7 @@ class ChainList {
   void Setup(File& file);
   // Detaches the list; every operation fails until the next Setup.
   void Close();
-  bool is_open() const { return file_ != nullptr; }
+  [[nodiscard]] bool is_open() const { return file_ != nullptr; }
 
   // Inserts the record (fixed part of F bytes, variable part `text`) into the
   // chain headed by *head, before the first record that sorts after it (and,
@@ -43,41 +43,48 @@ class ChainList {
   // record; *head may have changed), -2 for an equal key with kRefuseEqual
   // (current = the existing record; nothing written), or -1 (damaged chain, or
   // the record could not be written).
-  int Insert(int32_t* head, const uint8_t* fixed, std::string_view text, InsertMode mode);
+  [[nodiscard]] int Insert(int32_t* head, const uint8_t* fixed, std::string_view text,
+                           InsertMode mode);
 
   // Removes the first record whose compare with `key` (at least K bytes of a
   // fixed part) gives kSameItem. 1 when found (*head may have changed; current
   // = the record before it, or -1 when it was the head; next = the record
   // after it), -1 when the chain is empty, holds no such record or is damaged.
   // The removed record's bytes stay in the file unused.
-  int Delete(int32_t* head, const uint8_t* key);
+  [[nodiscard]] int Delete(int32_t* head, const uint8_t* key);
 
   // Walks from offset `start` to the first record whose compare with `key`
   // gives kSameItem and reads it whole (fixed part into `fixed` when not null,
   // text into `text` when not null). Current and next both become that record,
   // so a following ReadNext returns it again. 1 or -1.
-  int Find(int32_t start, const uint8_t* key, uint8_t* fixed, std::string* text,
-           int32_t text_length = kWholeText);
+  [[nodiscard]] int Find(int32_t start, const uint8_t* key, uint8_t* fixed, std::string* text,
+                         int32_t text_length = kWholeText);
 
   // Iteration: ReadFirst reads the record at `head` (current = head, next =
   // its next); ReadNext moves to the next record. -1 at the end, and for a
   // damaged record or a cycle (which also ends the walk). A text length of
   // kWholeText reads V bytes, any other value at most that many.
-  int ReadFirst(int32_t head, uint8_t* fixed, std::string* text, int32_t text_length = kWholeText);
-  int ReadNext(uint8_t* fixed, std::string* text, int32_t text_length = kWholeText);
+  [[nodiscard]] int ReadFirst(int32_t head, uint8_t* fixed, std::string* text,
+                              int32_t text_length = kWholeText);
+  [[nodiscard]] int ReadNext(uint8_t* fixed, std::string* text, int32_t text_length = kWholeText);
 
   // Re-reads the fixed part of the current record.
-  int ReadFixedAtCurrent(uint8_t* fixed);
+  [[nodiscard]] int ReadFixedAtCurrent(uint8_t* fixed);
 
   // The current record's offset, -1 when none.
-  int32_t Current() const { return current_; }
+  [[nodiscard]] int32_t Current() const { return current_; }
+
+  // Whether the last walk (ReadFirst and its ReadNexts, or Find) ended at a
+  // damaged record or a cycle rather than at the end of its chain, so that
+  // a list can say it is incomplete instead of passing for whole.
+  [[nodiscard]] bool walk_hit_damage() const { return walk_hit_damage_; }
 
   // Where a record of this kind with `text_length` bytes of text will be
   // written by the next Insert; -1 when it cannot be written.
-  int32_t NextRecordOffset(uint32_t text_length);
+  [[nodiscard]] int32_t NextRecordOffset(uint32_t text_length);
 
-  uint32_t key_size() const { return key_size_; }
-  uint32_t fixed_size() const { return fixed_size_; }
+  [[nodiscard]] uint32_t key_size() const { return key_size_; }
+  [[nodiscard]] uint32_t fixed_size() const { return fixed_size_; }
 
  private:
   struct Header {
@@ -87,17 +94,21 @@ class ChainList {
 
   // Whether [offset, offset + length) lies behind the directory and inside
   // the file (the size seen last, refreshed once before saying no).
-  bool Inside(int64_t offset, int64_t length);
+  [[nodiscard]] bool Inside(int64_t offset, int64_t length);
   // Reads the header and the key of the record at `offset` into key_.
-  bool ReadKey(int64_t offset, Header* header);
+  [[nodiscard]] bool ReadKey(int64_t offset, Header* header);
   // Reads the whole record at `offset`.
-  bool ReadRecord(int64_t offset, Header* header, uint8_t* fixed, std::string* text,
-                  int32_t text_length);
+  [[nodiscard]] bool ReadRecord(int64_t offset, Header* header, uint8_t* fixed, std::string* text,
+                                int32_t text_length);
   // The most records the file can hold: a longer walk is a cycle.
-  int64_t MaxRecords();
+  [[nodiscard]] int64_t MaxRecords();
   // Appends a record at the end of the file; its offset, or -1.
-  int32_t Append(int32_t next, const uint8_t* fixed, std::string_view text);
-  bool WriteNext(int64_t offset, int32_t next);
+  [[nodiscard]] int32_t Append(int32_t next, const uint8_t* fixed, std::string_view text);
+  [[nodiscard]] bool WriteNext(int64_t offset, int32_t next);
+  // Takes back a record Append put at `offset`, the end of the file.
+  void Unappend(int32_t offset);
+  // Marks the walk as ended at damage; returns -1.
+  [[nodiscard]] int Damaged();
 
   ChainCompare compare_;
   uint32_t key_size_;
@@ -105,8 +116,9 @@ class ChainList {
   File* file_ = nullptr;
   int32_t current_ = -1;
   int32_t next_ = -1;
-  int64_t file_size_ = 0;     // the size seen last
-  int64_t steps_ = 0;         // records read since ReadFirst
+  int64_t file_size_ = 0;  // the size seen last
+  int64_t steps_ = 0;      // records read since ReadFirst
+  bool walk_hit_damage_ = false;
   std::vector<uint8_t> key_;  // header + key of the record read last
   std::vector<uint8_t> buffer_;
 };

@@ -36,6 +36,7 @@ class FailingFile final : public File {
   int64_t Size() override { return file_.Size(); }
   bool Truncate(uint64_t size) override { return file_.Truncate(size); }
   bool Sync() override { return file_.Sync(); }
+  bool IsAt(const std::string& path) override { return file_.IsAt(path); }
 
   void set_writes_left(int n) { writes_left_ = n; }
 
@@ -243,9 +244,9 @@ TEST_F(ChainListTest, ModelOfEveryKindInBothModes) {
       // Leave the slots empty for the next kind sharing the field.
       for (int slot : slots) {
         DaySlot day_slot;
-        directory_.ReadSlot(slot, &day_slot);
+        ASSERT_EQ(directory_.ReadSlot(slot, &day_slot), 1);
         day_slot.Head(kind.field) = -1;
-        directory_.WriteSlot(slot, day_slot);
+        ASSERT_EQ(directory_.WriteSlot(slot, day_slot), 1);
       }
     }
   }

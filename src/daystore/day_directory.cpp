@@ -3,6 +3,11 @@
 #include <algorithm>
 #include <new>
 
+#include "common/format.h"
+#include "common/string_ids.h"
+#include "common/string_table.h"
+#include "daystore/day_store_damage.h"
+
 namespace tarvok {
 
 std::vector<uint8_t> EmptyDirectoryBytes() {
@@ -23,20 +28,21 @@ DayDirectory::Status DayDirectory::TryOpen(FileSystem& fs, const std::string& pa
   } catch (const std::bad_alloc&) {
     return Status::kNoMemory;
   }
-  Disposition disposition =
-      access == Access::kReadWrite ? Disposition::kOpenOrCreate : Disposition::kOpenExisting;
-  OpenResult opened = fs.Open(path, access, Share::kReadWrite, disposition);
+  if (access == Access::kReadWrite && fs.FileSize(path) <= 0) {
+    // A new file (or an empty one, as an older creation cut short left it):
+    // it gets the empty directory in one step, or stays as it was. Another
+    // copy creating the same file at the same moment writes the same bytes.
+    std::vector<uint8_t> empty = EmptyDirectoryBytes();
+    if (!ReplaceWholeFile(fs, path, std::string(empty.begin(), empty.end()))) {
+      return Status::kCannotOpen;
+    }
+  }
+  OpenResult opened = fs.Open(path, access, Share::kReadWrite, Disposition::kOpenExisting);
   if (opened.status != OpenStatus::kOk) return Status::kCannotOpen;
   File& file = *opened.file;
   int64_t size = file.Size();
   if (size < 0) return Status::kCannotOpen;
-  if (size == 0 && access == Access::kReadWrite) {
-    // A new file (or one whose creation was cut short before anything was
-    // written): it gets the empty directory.
-    std::vector<uint8_t> empty = EmptyDirectoryBytes();
-    if (!file.WriteAt(0, empty.data(), empty.size())) return Status::kCannotOpen;
-    bytes = std::move(empty);
-  } else if (size < kDirectorySize) {
+  if (size < kDirectorySize) {
     return Status::kDamaged;
   } else if (!file.ReadAt(0, bytes.data(), bytes.size())) {
     return Status::kCannotOpen;
@@ -44,13 +50,25 @@ DayDirectory::Status DayDirectory::TryOpen(FileSystem& fs, const std::string& pa
   file_ = std::move(opened.file);
   bytes_ = std::move(bytes);
   path_ = path;
+  read_only_ = access == Access::kRead;
   return Status::kOk;
 }
 
-int DayDirectory::Open(FileSystem& fs, const std::string& path, Host& host) {
+int DayDirectory::Open(FileSystem& fs, const std::string& path, Host& host,
+                       const std::vector<const RecordKind*>& kinds) {
   switch (TryOpen(fs, path)) {
-    case Status::kOk:
+    case Status::kOk: {
+      std::optional<std::string> damage = FindCutTail(*this, kinds);
+      if (!damage) return 1;
+      // Nothing may be appended behind a record that claims bytes the file
+      // does not have: the store is read, not written, until it is repaired.
+      if (TryOpen(fs, path, Access::kRead) != Status::kOk)
+        host.Fatal(kMessageErrorCreatingDatabase);
+      damage_ = *damage;
+      host.Inform(kStrDayStoreDamaged,
+                  Format(std::string(String(kStrDayStoreDamaged)).c_str(), damage_.c_str()));
       return 1;
+    }
     case Status::kNoMemory:
       host.Fatal(kMessageNotEnoughMemory);
     case Status::kCannotOpen:
@@ -62,6 +80,8 @@ int DayDirectory::Open(FileSystem& fs, const std::string& path, Host& host) {
 
 void DayDirectory::Close() {
   file_.reset();
+  damage_.clear();
+  read_only_ = false;
   bytes_.clear();
   bytes_.shrink_to_fit();
   path_.clear();

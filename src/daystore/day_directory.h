@@ -19,9 +19,10 @@
 #include <vector>
 
 #include "common/host.h"
-#include "platform/file.h"
 #include "dates/date.h"
 #include "daystore/day_slot.h"
+#include "daystore/record_kind.h"
+#include "platform/file.h"
 
 namespace tarvok {
 
@@ -46,40 +47,54 @@ class DayDirectory {
 
   // Opens organiz.fl at `path` and reads the directory into memory. With
   // Access::kReadWrite a missing or empty file is created holding the empty
-  // directory; with Access::kRead (for checks) a missing file is kCannotOpen.
-  Status TryOpen(FileSystem& fs, const std::string& path, Access access = Access::kReadWrite);
+  // directory, written whole beside it and renamed into place, so a creation
+  // that fails leaves no file (or the empty one) behind; with Access::kRead
+  // (for checks) a missing file is kCannotOpen.
+  [[nodiscard]] Status TryOpen(FileSystem& fs, const std::string& path,
+                               Access access = Access::kReadWrite);
 
   // TryOpen for the workspace: a failure is the fatal error 1115 (no memory)
-  // or 1110 (any other). Returns 1.
-  int Open(FileSystem& fs, const std::string& path, Host& host);
+  // or 1110 (any other). Then the chains are walked for a cut tail
+  // (day_store_damage.h) of every kind in `kinds` (the kinds the modules
+  // keep): a damaged store is opened again for reading only, message 8004
+  // names the damage, and damage() holds it. Returns 1.
+  [[nodiscard]] int Open(FileSystem& fs, const std::string& path, Host& host,
+                         const std::vector<const RecordKind*>& kinds = {});
+
+  // What makes the store read-only, empty when it is sound.
+  [[nodiscard]] const std::string& damage() const { return damage_; }
+  // Whether the file is open for reading only: every write fails.
+  [[nodiscard]] bool read_only() const { return read_only_; }
 
   // Closes the file and frees the copy. Lists set up on file() must be closed
   // first.
   void Close();
 
-  bool is_open() const { return file_ != nullptr; }
+  [[nodiscard]] bool is_open() const { return file_ != nullptr; }
 
   // Copies slot `day_number`; -1 for a number outside 0..kDayCount-1 (or a
   // closed directory), else 1.
-  int ReadSlot(int day_number, DaySlot* slot) const;
+  [[nodiscard]] int ReadSlot(int day_number, DaySlot* slot) const;
 
   // Writes the 29 bytes of slot `day_number` to the file and, once written, to
   // memory; -1 for a number outside the range or a failed write (nothing
   // changes then), else 1.
-  int WriteSlot(int day_number, const DaySlot& slot);
+  [[nodiscard]] int WriteSlot(int day_number, const DaySlot& slot);
 
   // organiz.fl, shared by every list; null while closed.
-  File* file() { return file_.get(); }
-  const std::string& path() const { return path_; }
+  [[nodiscard]] File* file() { return file_.get(); }
+  [[nodiscard]] const std::string& path() const { return path_; }
 
  private:
   std::unique_ptr<File> file_;
   std::vector<uint8_t> bytes_;  // kDirectorySize bytes while open
   std::string path_;
+  std::string damage_;
+  bool read_only_ = false;
 };
 
 // The directory of a new organiz.fl: every slot empty.
-std::vector<uint8_t> EmptyDirectoryBytes();
+[[nodiscard]] std::vector<uint8_t> EmptyDirectoryBytes();
 
 }  // namespace tarvok
 

@@ -96,7 +96,7 @@ TEST_F(DayDirectoryTest, FailuresToOpen) {
   EXPECT_EQ(ReadBytes().size(), 2u);
   EXPECT_FALSE(directory_.is_open());
   try {
-    directory_.Open(LocalFileSystem(), path_, host_);
+    (void)directory_.Open(LocalFileSystem(), path_, host_);
     FAIL() << "no fatal error";
   } catch (const FatalErrorRaised& e) {
     EXPECT_EQ(e.id(), kMessageErrorCreatingDatabase);
@@ -106,7 +106,7 @@ TEST_F(DayDirectoryTest, FailuresToOpen) {
             DayDirectory::Status::kCannotOpen);
   EXPECT_FALSE(LocalFileSystem().Exists(dir_.File("none.fl")));
   // A file that cannot be created.
-  EXPECT_THROW(directory_.Open(LocalFileSystem(), dir_.File("missing/organiz.fl"), host_),
+  EXPECT_THROW((void)directory_.Open(LocalFileSystem(), dir_.File("missing/organiz.fl"), host_),
                FatalErrorRaised);
 }
 

@@ -36,23 +36,24 @@ inline constexpr int32_t kWholeText = -1;
 // The offset at which the next record of `total_size` bytes (8 + F + V) will be
 // written: the file's size. -1 when the file is unreadable, shorter than the
 // directory, or the record would pass kMaxRecordEnd.
-int32_t NextRecordOffset(File& file, uint32_t total_size);
+[[nodiscard]] int32_t NextRecordOffset(File& file, uint32_t total_size);
 
 // V of the record at `offset`; -1 when the record is not inside the file.
-int64_t ReadTextLength(File& file, int32_t offset);
+[[nodiscard]] int64_t ReadTextLength(File& file, int32_t offset);
 
 // The variable part of the record at `offset` with fixed size `fixed_size`:
 // `length` bytes of it (never more than V), or V bytes for kWholeText. 1, or
 // -1 for a damaged record or a failed read.
-int ReadText(File& file, int32_t offset, uint32_t fixed_size, std::string* text,
-             int32_t length = kWholeText);
+[[nodiscard]] int ReadText(File& file, int32_t offset, uint32_t fixed_size, std::string* text,
+                           int32_t length = kWholeText);
 
 // Direct access to the fixed part of the record at `offset` (for example to
 // change a LinkCount in place, or to write a fixed part again once the
 // record's own offset is known). 1, or -1 when the record is not inside the
 // file or the transfer fails.
-int ReadFixedAt(File& file, int32_t offset, uint32_t fixed_size, uint8_t* fixed);
-int WriteFixedAt(File& file, int32_t offset, uint32_t fixed_size, const uint8_t* fixed);
+[[nodiscard]] int ReadFixedAt(File& file, int32_t offset, uint32_t fixed_size, uint8_t* fixed);
+[[nodiscard]] int WriteFixedAt(File& file, int32_t offset, uint32_t fixed_size,
+                               const uint8_t* fixed);
 
 }  // namespace tarvok
 

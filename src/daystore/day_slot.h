@@ -36,7 +36,7 @@ enum class SlotField {
 };
 
 // The field's name as in the layout above, for reports.
-const char* SlotFieldName(SlotField field);
+[[nodiscard]] const char* SlotFieldName(SlotField field);
 
 struct DaySlot {
   static constexpr size_t kPlannerHeadOffset = 0;
@@ -60,11 +60,11 @@ struct DaySlot {
   int32_t anchor_head = kNoRecord;
 
   // The head field named by `field`.
-  int32_t& Head(SlotField field);
-  int32_t Head(SlotField field) const;
+  [[nodiscard]] int32_t& Head(SlotField field);
+  [[nodiscard]] int32_t Head(SlotField field) const;
 
   void EncodeTo(uint8_t* dst) const;  // kEncodedSize bytes
-  static DaySlot DecodeFrom(const uint8_t* src);
+  [[nodiscard]] static DaySlot DecodeFrom(const uint8_t* src);
 
   friend bool operator==(const DaySlot&, const DaySlot&) = default;
 };

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/coding.h"
+#include "common/string_ids.h"
 #include "daystore/day_directory.h"
 #include "keyed/empty_record_list.h"
 
@@ -28,7 +29,14 @@ std::string FreeExtentPath(const std::string& day_store_path) {
 
 int FreeExtentTable::Open(FileSystem& fs, const std::string& path, Host& host) {
   Close();
-  OpenResult opened = fs.Open(path, Access::kReadWrite, Share::kNone, Disposition::kOpenOrCreate);
+  if (!fs.Exists(path) && !ReplaceWholeFile(fs, path, std::string(kFreeExtentBlockSize, '\0'))) {
+    // Created whole or not at all.
+    host.Fatal(kMessageErrorCreatingDatabase);
+  }
+  OpenResult opened = fs.Open(path, Access::kReadWrite, Share::kNone, Disposition::kOpenExisting);
+  // The first file a workspace holds alone: another copy that opened the same
+  // user's data a moment before holds it, and that is the reason to give.
+  if (opened.status == OpenStatus::kSharingViolation) host.Fatal(kStrDatabaseInUse);
   if (opened.status != OpenStatus::kOk) host.Fatal(kMessageErrorCreatingDatabase);
   File& file = *opened.file;
   std::vector<uint8_t> block(kFreeExtentBlockSize, 0);

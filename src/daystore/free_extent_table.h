@@ -37,7 +37,7 @@ struct FreeExtent {
   uint32_t offset = 0;
 
   void EncodeTo(uint8_t* dst) const;
-  static FreeExtent DecodeFrom(const uint8_t* src);
+  [[nodiscard]] static FreeExtent DecodeFrom(const uint8_t* src);
 };
 static_assert(FreeExtent::kEncodedSize * kFreeExtentsPerBlock == kFreeExtentBlockSize);
 
@@ -45,19 +45,21 @@ using FreeExtentBlock = std::array<FreeExtent, kFreeExtentsPerBlock>;
 
 // The path of organiz.emp beside organiz.fl: the extension replaced by
 // ".emp" (added when there is none).
-std::string FreeExtentPath(const std::string& day_store_path);
+[[nodiscard]] std::string FreeExtentPath(const std::string& day_store_path);
 
 class FreeExtentTable {
  public:
   // Opens the file for reading and writing without sharing and reads its first
-  // block. A missing file is created holding one zero block; a file shorter
-  // than one block is completed with zeros. A file that can neither be opened
-  // nor created is the fatal error 1110. Returns 1.
-  int Open(FileSystem& fs, const std::string& path, Host& host);
+  // block. A missing file is created holding one zero block (written whole
+  // and renamed into place); a file shorter than one block is completed with
+  // zeros. A file held by another copy is the fatal error 1052 (the data is
+  // in use); one that can neither be opened nor created is the fatal error
+  // 1110. Returns 1.
+  [[nodiscard]] int Open(FileSystem& fs, const std::string& path, Host& host);
   void Close();
-  bool is_open() const { return file_ != nullptr; }
+  [[nodiscard]] bool is_open() const { return file_ != nullptr; }
 
-  const FreeExtentBlock& first_block() const { return first_block_; }
+  [[nodiscard]] const FreeExtentBlock& first_block() const { return first_block_; }
 
  private:
   std::unique_ptr<File> file_;

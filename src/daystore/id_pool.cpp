@@ -5,6 +5,8 @@
 
 #include "common/coding.h"
 #include "common/format.h"
+#include "common/string_ids.h"
+#include "common/string_table.h"
 #include "daystore/day_directory.h"
 
 namespace tarvok {
@@ -45,21 +47,45 @@ bool WriteEntry(File& file, int64_t index, int32_t value) {
 
 }  // namespace
 
-int IdPool::Open(FileSystem& fs, const std::string& path, Host& host) {
-  fs_ = &fs;
-  path_ = path;
-  count_ = 1;
-  if (!fs.Exists(path)) {
-    OpenResult created =
-        fs.Open(path, Access::kReadWrite, Share::kNone, Disposition::kCreateAlways);
-    if (created.status != OpenStatus::kOk || !WriteEntry(*created.file, 0, 0)) {
+int IdPool::Open(FileSystem& fs, const std::string& path, Host& host,
+                 const HighestIdInUse& highest_in_use) {
+  Close();
+  const bool exists = fs.Exists(path);
+  std::vector<int32_t> entries;
+  int64_t size = 0;
+  if (exists && !ReadEntries(fs, path, &entries, &size)) {
+    host.Inform(kStrIdPoolUnreadable);
+    return -1;
+  }
+  int32_t next_fresh = 0;
+  bool rebuild = !exists;
+  if (highest_in_use) {
+    std::optional<int32_t> highest = highest_in_use();
+    if (!highest) {
+      host.Inform(kStrIdPoolUnreadable);
+      return -1;
+    }
+    next_fresh = *highest + 1;
+    // A zeroed, cut or missing pool restarts below ids in use.
+    const bool damaged =
+        exists && (!CheckIdPool(fs, path).empty() || entries.empty() || entries[0] < next_fresh);
+    rebuild = !exists || damaged;
+    if (rebuild && (exists || *highest >= 0)) {
+      host.Inform(kStrIdPoolRebuilt,
+                  Format(std::string(String(kStrIdPoolRebuilt)).c_str(), next_fresh));
+    }
+  }
+  if (rebuild) {
+    uint8_t bytes[kIdEntrySize];
+    EncodeInt32(bytes, next_fresh);
+    if (!ReplaceWholeFile(fs, path, std::string(reinterpret_cast<char*>(bytes), sizeof bytes))) {
       host.Fatal(kMessageErrorCreatingDatabase);
     }
-    return 1;
+    entries = {next_fresh};
   }
-  std::vector<int32_t> entries;
-  int64_t size;
-  if (ReadEntries(fs, path, &entries, &size)) count_ = CountOf(entries);
+  fs_ = &fs;
+  path_ = path;
+  count_ = CountOf(entries);
   return 1;
 }
 
@@ -91,12 +117,22 @@ int32_t IdPool::NewId() {
   return next;
 }
 
-void IdPool::ReleaseId(int32_t id) {
-  if (fs_ == nullptr || id < 0) return;
+int IdPool::ReleaseId(int32_t id) {
+  if (id < 0) return 1;
+  if (fs_ == nullptr) return -1;
   OpenResult opened =
       fs_->Open(path_, Access::kReadWrite, Share::kNone, Disposition::kOpenExisting);
-  if (opened.status != OpenStatus::kOk) return;
-  if (WriteEntry(*opened.file, count_, id)) ++count_;
+  if (opened.status != OpenStatus::kOk) return -1;
+  const int64_t size = opened.file->Size();
+  if (size < 0) return -1;
+  if (!WriteEntry(*opened.file, count_, id)) {
+    // A part of an entry appended on a full disk would make the pool's size
+    // no multiple of 4: cut it off again.
+    (void)opened.file->Truncate(static_cast<uint64_t>(size));
+    return -1;
+  }
+  ++count_;
+  return 1;
 }
 
 std::vector<std::string> CheckIdPool(FileSystem& fs, const std::string& path) {

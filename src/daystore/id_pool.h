@@ -16,6 +16,8 @@
 #define TARVOK_DAYSTORE_ID_POOL_H_
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,28 +29,47 @@ namespace tarvok {
 inline constexpr int32_t kNoId = -1;
 inline constexpr size_t kIdEntrySize = 4;
 
+// The highest id the stores of a workspace hold (the day store's records and
+// the keyed files'), -1 when they hold none; nullopt when they cannot be read.
+using HighestIdInUse = std::function<std::optional<int32_t>()>;
+
 class IdPool {
  public:
-  // Remembers the path and works out the count: a missing file is created
-  // holding the single entry 0 (a failure is the fatal error 1110); else the
-  // count is the number of entries less the trailing -1 entries, at least 1.
-  // Returns 1.
-  int Open(FileSystem& fs, const std::string& path, Host& host);
+  // Remembers the path and works out the count (the number of entries less
+  // the trailing -1 entries, at least 1).
+  //
+  // A pool that could hand out an id already in use is rebuilt: when the
+  // file is missing or damaged (CheckIdPool finds a problem, or its next id
+  // is not above `highest_in_use`), and the stores hold ids, a new file
+  // holding the single entry highest + 1 replaces it whole and message 8006
+  // says so. A missing file beside stores without ids is created holding the
+  // single entry 0. Without `highest_in_use` only a missing file is created.
+  // A file that cannot be created is the fatal error 1110.
+  //
+  // Returns 1, or -1 (message 8007) when the existing file cannot be read or
+  // the stores' ids cannot be learned: the pool then stays closed and hands
+  // out no id.
+  [[nodiscard]] int Open(FileSystem& fs, const std::string& path, Host& host,
+                         const HighestIdInUse& highest_in_use = nullptr);
   void Close();
-  bool is_open() const { return fs_ != nullptr; }
+  [[nodiscard]] bool is_open() const { return fs_ != nullptr; }
 
   // A released id when there is one (popped, its entry overwritten with -1),
   // else the next fresh id (entry 0 counts up). kNoId, with nothing written,
   // when the file cannot be opened or read, or is damaged (a negative next id,
   // a released id never handed out).
-  int32_t NewId();
+  [[nodiscard]] int32_t NewId();
 
-  // Pushes an id back for reuse; kNoId (and any negative value) does nothing,
-  // as does a file that cannot be opened.
-  void ReleaseId(int32_t id);
+  // Pushes an id back for reuse; kNoId (and any negative value) does nothing
+  // and returns 1. -1 when the id could not be written (it is then simply not
+  // reused).
+  [[nodiscard]] int ReleaseId(int32_t id);
+  // ReleaseId for callers that go on either way: an id that cannot be given
+  // back is only never handed out again.
+  void GiveBack(int32_t id) { (void)ReleaseId(id); }
 
   // Entries in use (1 + released ids waiting).
-  int64_t count() const { return count_; }
+  [[nodiscard]] int64_t count() const { return count_; }
 
  private:
   FileSystem* fs_ = nullptr;
@@ -59,7 +80,7 @@ class IdPool {
 // Problems found in unique.fl, one human-readable line each: a size that is
 // not a multiple of 4, a negative next id, and released ids that are missing
 // (-1 inside the stack), were never handed out, or appear twice.
-std::vector<std::string> CheckIdPool(FileSystem& fs, const std::string& path);
+[[nodiscard]] std::vector<std::string> CheckIdPool(FileSystem& fs, const std::string& path);
 
 }  // namespace tarvok
 

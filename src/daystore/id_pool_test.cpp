@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/coding.h"
+#include "testing/file_bytes.h"
 #include "testing/scripted_host.h"
 #include "testing/temp_dir.h"
 
@@ -46,9 +47,9 @@ TEST_F(IdPoolTest, FreshPoolReleaseAndTheMinusOneTail) {
   EXPECT_EQ(pool_.NewId(), 0);
   EXPECT_EQ(pool_.NewId(), 1);
   EXPECT_EQ(pool_.NewId(), 2);
-  pool_.ReleaseId(1);
+  EXPECT_EQ(pool_.ReleaseId(1), 1);
   EXPECT_EQ(Entries(), (std::vector<int32_t>{3, 1}));
-  pool_.ReleaseId(kNoId);
+  EXPECT_EQ(pool_.ReleaseId(kNoId), 1);
   EXPECT_EQ(Entries(), (std::vector<int32_t>{3, 1}));
   EXPECT_EQ(pool_.NewId(), 1);
   EXPECT_EQ(Entries(), (std::vector<int32_t>{3, -1}));  // popped in place, never shortened
@@ -58,7 +59,7 @@ TEST_F(IdPoolTest, FreshPoolReleaseAndTheMinusOneTail) {
   ASSERT_EQ(again.Open(LocalFileSystem(), path_, host_), 1);
   EXPECT_EQ(again.count(), 1);
   EXPECT_EQ(again.NewId(), 3);
-  again.ReleaseId(2);
+  EXPECT_EQ(again.ReleaseId(2), 1);
   EXPECT_EQ(Entries(), (std::vector<int32_t>{4, 2}));
   EXPECT_EQ(CheckIdPool(LocalFileSystem(), path_), std::vector<std::string>());
 }
@@ -81,7 +82,7 @@ TEST_F(IdPoolTest, UnavailablePool) {
         LocalFileSystem().Open(path_, Access::kRead, Share::kNone, Disposition::kOpenExisting);
     ASSERT_EQ(held.status, OpenStatus::kOk);
     EXPECT_EQ(pool_.NewId(), kNoId);
-    pool_.ReleaseId(5);
+    EXPECT_EQ(pool_.ReleaseId(5), -1);
     EXPECT_EQ(pool_.count(), 1);
   }
   EXPECT_EQ(pool_.NewId(), 0);
@@ -90,7 +91,7 @@ TEST_F(IdPoolTest, UnavailablePool) {
 
   IdPool nowhere;
   try {
-    nowhere.Open(LocalFileSystem(), dir_.File("missing/unique.fl"), host_);
+    (void)nowhere.Open(LocalFileSystem(), dir_.File("missing/unique.fl"), host_);
     FAIL() << "no fatal error";
   } catch (const FatalErrorRaised& e) {
     EXPECT_EQ(e.id(), 1110);
@@ -112,6 +113,63 @@ TEST_F(IdPoolTest, DamagedPoolHandsOutNothingAndStaysAsItIs) {
     EXPECT_EQ(Entries(), entries);
     EXPECT_FALSE(CheckIdPool(LocalFileSystem(), path_).empty());
   }
+}
+
+TEST_F(IdPoolTest, APoolThatCouldRepeatAnIdInUseIsRebuiltAboveIt) {
+  // The stores hold ids up to 41. Missing, zeroed, cut and damaged pools all
+  // restart at 42; a sound pool above 41 is kept as it is.
+  const HighestIdInUse highest = [] { return std::optional<int32_t>(41); };
+  struct Case {
+    const char* name;
+    std::optional<std::string> bytes;  // nullopt: no file
+    std::vector<int32_t> after;
+  };
+  const Case cases[] = {
+      {"missing", std::nullopt, {42}},
+      {"zeroed", std::string(12, '\0'), {42}},
+      {"cut", std::string(3, '\x7f'), {42}},
+      {"released id never handed out", std::nullopt, {42}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(LocalFileSystem().Remove(path_));
+    if (c.bytes) WriteFileBytes(path_, *c.bytes);
+    if (std::string(c.name) == "released id never handed out") WriteEntries({50, 60});
+    ScriptedHost host;
+    IdPool pool;
+    ASSERT_EQ(pool.Open(LocalFileSystem(), path_, host, highest), 1);
+    EXPECT_EQ(Entries(), c.after);
+    EXPECT_EQ(host.message_ids(), std::vector<int>{8006});
+    EXPECT_EQ(pool.NewId(), 42);
+  }
+  WriteEntries({50, 7});
+  ScriptedHost host;
+  IdPool pool;
+  ASSERT_EQ(pool.Open(LocalFileSystem(), path_, host, highest), 1);
+  EXPECT_TRUE(host.message_ids().empty());
+  EXPECT_EQ(pool.NewId(), 7);
+
+  // Stores without ids: a new pool starts at 0 without a word.
+  ASSERT_TRUE(LocalFileSystem().Remove(path_));
+  ScriptedHost quiet;
+  ASSERT_EQ(pool.Open(LocalFileSystem(), path_, quiet, [] { return std::optional<int32_t>(-1); }),
+            1);
+  EXPECT_TRUE(quiet.message_ids().empty());
+  EXPECT_EQ(Entries(), std::vector<int32_t>{0});
+}
+
+TEST_F(IdPoolTest, APoolThatCannotBeReadDoesNotOpen) {
+  WriteEntries({5});
+  auto held =
+      LocalFileSystem().Open(path_, Access::kRead, Share::kNone, Disposition::kOpenExisting);
+  ASSERT_EQ(held.status, OpenStatus::kOk);
+  IdPool pool;
+  EXPECT_EQ(pool.Open(LocalFileSystem(), path_, host_), -1);
+  EXPECT_EQ(host_.message_ids().back(), 8007);
+  held.file.reset();
+  EXPECT_EQ(pool.NewId(), kNoId);
+  EXPECT_EQ(pool.ReleaseId(3), -1);
+  EXPECT_EQ(Entries(), std::vector<int32_t>{5});
 }
 
 TEST_F(IdPoolTest, CheckerReportsDamage) {

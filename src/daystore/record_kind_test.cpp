@@ -15,7 +15,7 @@ TEST(RecordKindTest, AnchorSlots) {
   EXPECT_EQ(LinkProjectAnchorSlot(), DayNumber(1999, 1, 1));
   // Markers run from 2 January through 11 April 1999, day by day.
   Date date{1999, 1, 2};
-  for (int k = 0; k < kLinkProjectCount; ++k, NextDay(&date)) {
+  for (int k = 0; k < kLinkProjectCount; ++k, (void)NextDay(&date)) {
     ASSERT_EQ(LinkProjectMarkerSlot(k), DayNumber(date));
   }
   EXPECT_EQ(LinkProjectMarkerSlot(99), DayNumber(1999, 4, 11));

@@ -68,7 +68,7 @@ TEST_F(WastedSpaceTest, FreeExtentTableFileAndPath) {
   table.Close();
   EXPECT_EQ(Read(emp_), block + std::string(2048 - 16, '\0'));
 
-  EXPECT_THROW(table.Open(LocalFileSystem(), dir_.File("missing/organiz.emp"), host_),
+  EXPECT_THROW((void)table.Open(LocalFileSystem(), dir_.File("missing/organiz.emp"), host_),
                FatalErrorRaised);
 }
 

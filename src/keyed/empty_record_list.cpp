@@ -36,7 +36,8 @@ bool EmptyListSaysLive(const uint8_t* bytes, size_t size, uint32_t n) {
 OpenStatus EmptyRecordList::Open(FileSystem& fs, const std::string& path, bool* created) {
   Close();
   *created = false;
-  OpenResult opened = fs.Open(path, Access::kReadWrite, Share::kNone, Disposition::kOpenOrCreate);
+  OpenResult opened = OpenWaiting(fs, path, Access::kReadWrite, Share::kNone,
+                                  Disposition::kOpenOrCreate, kKeyedCloseWaitMilliseconds);
   if (opened.status != OpenStatus::kOk) return opened.status;
   *created = opened.created;
   int64_t size = opened.file->Size();
@@ -69,7 +70,13 @@ bool EmptyRecordList::WriteEntry(uint32_t index, uint8_t flag, uint32_t number) 
   entry[kEmptyEntryFlagOffset] = flag;
   EncodeFixed32(entry + kEmptyEntryNumberOffset, number);
   size_t at = static_cast<size_t>(index) * kEmptyEntrySize;
-  if (file_ == nullptr || !file_->WriteAt(at, entry, sizeof(entry))) return false;
+  if (file_ == nullptr) return false;
+  if (!file_->WriteAt(at, entry, sizeof(entry))) {
+    // Part of a new entry at the end (a full disk) would leave the list no
+    // whole number of entries: cut it off again.
+    if (at + kEmptyEntrySize > bytes_.size()) (void)file_->Truncate(bytes_.size());
+    return false;
+  }
   if (bytes_.size() < at + kEmptyEntrySize) bytes_.resize(at + kEmptyEntrySize);
   std::copy(entry, entry + kEmptyEntrySize, bytes_.begin() + static_cast<ptrdiff_t>(at));
   return true;

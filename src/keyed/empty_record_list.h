@@ -27,6 +27,10 @@
 
 namespace tarvok {
 
+// How long opening waits for files another copy is closing: a copy that
+// ends its run releases them within moments, one that works on holds them.
+inline constexpr int kKeyedCloseWaitMilliseconds = 1000;
+
 inline constexpr size_t kEmptyEntrySize = 5;
 inline constexpr size_t kEmptyEntryFlagOffset = 0;
 inline constexpr size_t kEmptyEntryNumberOffset = 1;
@@ -35,14 +39,14 @@ inline constexpr uint8_t kEmptyEntryConsumed = 0;
 
 // The EmptyRecordList's file name for a data file: everything from the last
 // '.' of the name replaced by ".emp" (adress.fl: adress.emp).
-std::string EmptyRecordListName(const std::string& data_file_name);
+[[nodiscard]] std::string EmptyRecordListName(const std::string& data_file_name);
 
 // EntryCount of a list file's bytes, by the rule above.
-uint32_t EmptyEntryCount(const uint8_t* bytes, size_t size);
+[[nodiscard]] uint32_t EmptyEntryCount(const uint8_t* bytes, size_t size);
 
 // Whether record n is live by the list's bytes: at the first entry holding n,
 // live exactly when that entry's flag is not 1; live when no entry holds n.
-bool EmptyListSaysLive(const uint8_t* bytes, size_t size, uint32_t n);
+[[nodiscard]] bool EmptyListSaysLive(const uint8_t* bytes, size_t size, uint32_t n);
 
 class EmptyRecordList {
  public:
@@ -53,25 +57,25 @@ class EmptyRecordList {
   // Opens the file read/write without sharing, creating an empty one when it
   // is missing (`created` tells). The whole list is kept in memory; every
   // change is written to the file at once.
-  OpenStatus Open(FileSystem& fs, const std::string& path, bool* created);
+  [[nodiscard]] OpenStatus Open(FileSystem& fs, const std::string& path, bool* created);
   void Close();
-  bool is_open() const { return file_ != nullptr; }
+  [[nodiscard]] bool is_open() const { return file_ != nullptr; }
 
-  uint32_t entry_count() const { return entry_count_; }
+  [[nodiscard]] uint32_t entry_count() const { return entry_count_; }
   // The number the next Pop returns; 0 when the stack is empty.
-  uint32_t Top() const;
+  [[nodiscard]] uint32_t Top() const;
   // Pushes a freed number; false when it cannot be written.
-  bool Push(uint32_t number);
+  [[nodiscard]] bool Push(uint32_t number);
   // Pops the number freed last into `number`: 1 popped, 0 the stack is
   // empty, -1 the file cannot be written (nothing changes).
-  int Pop(uint32_t* number);
-  bool IsRecordLive(uint32_t number);
+  [[nodiscard]] int Pop(uint32_t* number);
+  [[nodiscard]] bool IsRecordLive(uint32_t number);
 
   // The file's bytes as they stand.
-  const std::vector<uint8_t>& bytes() const { return bytes_; }
+  [[nodiscard]] const std::vector<uint8_t>& bytes() const { return bytes_; }
 
  private:
-  bool WriteEntry(uint32_t index, uint8_t flag, uint32_t number);
+  [[nodiscard]] bool WriteEntry(uint32_t index, uint8_t flag, uint32_t number);
 
   std::unique_ptr<File> file_;
   std::vector<uint8_t> bytes_;

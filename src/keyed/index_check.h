@@ -22,8 +22,8 @@ struct IndexWalk {
   std::vector<uint8_t> keys;
   std::vector<uint32_t> records;
 
-  size_t size() const { return records.size(); }
-  const uint8_t* key(size_t i) const { return keys.data() + i * key_length; }
+  [[nodiscard]] size_t size() const { return records.size(); }
+  [[nodiscard]] const uint8_t* key(size_t i) const { return keys.data() + i * key_length; }
 };
 
 // Reads node page `page` (512 bytes); false when it cannot be read.

@@ -3,13 +3,14 @@
 #include <cstring>
 
 #include "common/format.h"
+#include "keyed/empty_record_list.h"
 
 namespace tarvok {
 
 IndexFile::IndexFile(uint32_t key_length, KeyCompare compare, size_t cache_pages)
     : key_length_(key_length), compare_(compare), cache_(cache_pages) {}
 
-IndexFile::~IndexFile() { Close(); }
+IndexFile::~IndexFile() { (void)Close(); }  // a destructor has no one to tell
 
 bool IndexFile::Create(FileSystem& fs, const std::string& path, uint32_t key_length) {
   OpenResult opened = fs.Open(path, Access::kReadWrite, Share::kNone, Disposition::kCreateAlways);
@@ -20,11 +21,12 @@ bool IndexFile::Create(FileSystem& fs, const std::string& path, uint32_t key_len
 }
 
 IndexOpenStatus IndexFile::Open(FileSystem& fs, const std::string& path, std::string* problem) {
-  Close();
+  (void)Close();  // a file open before is done with, whatever its header says
   std::string ignored;
   if (problem == nullptr) problem = &ignored;
   problem->clear();
-  OpenResult opened = fs.Open(path, Access::kReadWrite, Share::kNone, Disposition::kOpenExisting);
+  OpenResult opened = OpenWaiting(fs, path, Access::kReadWrite, Share::kNone,
+                                  Disposition::kOpenExisting, kKeyedCloseWaitMilliseconds);
   switch (opened.status) {
     case OpenStatus::kOk:
       break;
@@ -299,7 +301,7 @@ IndexFile::SearchOutcome IndexFile::Search(const uint8_t* key, Position* positio
     }
     page = leaf->pointer(i - 1);
   }
-  Damage("the tree is deeper than any sound tree");
+  (void)Damage("the tree is deeper than any sound tree");
   return SearchOutcome::kFailed;
 }
 
@@ -333,7 +335,7 @@ int IndexFile::StepForwardTo(const uint8_t* key, uint32_t record, Position* posi
   uint64_t limit = static_cast<uint64_t>(header_.next_page) * (header_.max_keys + 1);
   for (uint64_t steps = 0; steps <= limit; ++steps) {
     if (position->slot > leaf->count()) {
-      Damage("a walk position is past its leaf");
+      (void)Damage("a walk position is past its leaf");
       return -1;
     }
     if (leaf->pointer(position->slot) == record) return 1;
@@ -350,7 +352,7 @@ int IndexFile::StepForwardTo(const uint8_t* key, uint32_t record, Position* posi
     if (!CompareSeparator(key, right, *leaf, &c)) return -1;
     if (c != 0) return 0;
   }
-  Damage("the leaves are linked in a loop");
+  (void)Damage("the leaves are linked in a loop");
   return -1;
 }
 
@@ -469,7 +471,7 @@ InsertKeyResult IndexFile::InsertKey(const uint8_t* key, uint32_t pointer, bool 
     if (position.slot == 0) position.slot = 1;
   }
   if (position.slot < 1 || position.slot > node.count() + 1) {
-    Damage("an insertion point is past its leaf");
+    (void)Damage("an insertion point is past its leaf");
     return InsertKeyResult::kFailed;
   }
   node.InsertEntry(position.slot, key, pointer);

@@ -22,11 +22,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/file.h"
 #include "keyed/index_layout.h"
 #include "keyed/index_node.h"
 #include "keyed/index_page_cache.h"
 #include "keyed/keyed_compare.h"
+#include "platform/file.h"
 
 namespace tarvok {
 
@@ -60,53 +60,57 @@ class IndexFile {
   IndexFile& operator=(const IndexFile&) = delete;
 
   // Writes a new, empty index file at `path`, replacing any old one.
-  static bool Create(FileSystem& fs, const std::string& path, uint32_t key_length);
+  [[nodiscard]] static bool Create(FileSystem& fs, const std::string& path, uint32_t key_length);
 
   // Opens an existing file without sharing and checks its header against the
   // file and this index's key length; on kOk the header is written back with
   // open flag 1 and the cursor has no position. On any other status the file
   // is not open; `problem` (may be null) says what was wrong.
-  IndexOpenStatus Open(FileSystem& fs, const std::string& path, std::string* problem);
+  [[nodiscard]] IndexOpenStatus Open(FileSystem& fs, const std::string& path, std::string* problem);
   // Writes the header with open flag 0 (not when the index is damaged) and
   // closes the file; false when the header could not be written.
-  bool Close();
-  bool is_open() const { return file_ != nullptr; }
+  [[nodiscard]] bool Close();
+  [[nodiscard]] bool is_open() const { return file_ != nullptr; }
 
   // Inserts (key, pointer). With `refuse`, an equal key already present
   // refuses the insertion and nothing changes. The cursor moves to the new
   // entry.
-  InsertKeyResult InsertKey(const uint8_t* key, uint32_t pointer, bool refuse);
+  [[nodiscard]] InsertKeyResult InsertKey(const uint8_t* key, uint32_t pointer, bool refuse);
   // Removes the entry with this key and RecordNumber: 1 removed, 0 no such
   // entry (nothing changed), -1 failed.
-  int DeleteKey(const uint8_t* key, uint32_t record);
+  [[nodiscard]] int DeleteKey(const uint8_t* key, uint32_t record);
 
   // The RecordNumber of the first entry equal to `key` in key order, with the
   // cursor on it; -1 when the key is absent, and then the cursor stands on
   // the first greater entry (no position when there is none).
-  int32_t Find(const uint8_t* key);
+  [[nodiscard]] int32_t Find(const uint8_t* key);
   // Cursor moves; each returns the pointer at the new position, or -1.
-  int32_t FirstEntry();
-  int32_t LastEntry();
-  int32_t NextEntry();
-  int32_t PrevEntry();
-  int32_t CurrentEntry();
+  [[nodiscard]] int32_t FirstEntry();
+  [[nodiscard]] int32_t LastEntry();
+  [[nodiscard]] int32_t NextEntry();
+  [[nodiscard]] int32_t PrevEntry();
+  [[nodiscard]] int32_t CurrentEntry();
 
-  IndexCursor cursor() const { return cursor_; }
+  [[nodiscard]] IndexCursor cursor() const { return cursor_; }
   void set_cursor(IndexCursor cursor) { cursor_ = cursor; }
 
-  bool damaged() const { return damaged_; }
+  [[nodiscard]] bool damaged() const { return damaged_; }
+  // Marks the index damaged from outside (a change of several keys failed
+  // part-way): it is used no more, and its header keeps the open flag, so the
+  // next opening rebuilds it.
+  void MarkDamaged(const std::string& what) { (void)Damage(what); }
   // What the damage is, for reports; empty when there is none.
-  const std::string& damage() const { return damage_; }
+  [[nodiscard]] const std::string& damage() const { return damage_; }
 
-  uint32_t key_length() const { return key_length_; }
-  KeyCompare compare() const { return compare_; }
+  [[nodiscard]] uint32_t key_length() const { return key_length_; }
+  [[nodiscard]] KeyCompare compare() const { return compare_; }
   // The header as it stands in memory.
-  const IndexHeader& header() const { return header_; }
+  [[nodiscard]] const IndexHeader& header() const { return header_; }
 
   // For the checker: reads a page straight from the file, bypassing the
   // cache; the file's size (-1 when unknown).
-  bool ReadPageFromFile(uint32_t page, uint8_t* out);
-  int64_t FileSize();
+  [[nodiscard]] bool ReadPageFromFile(uint32_t page, uint8_t* out);
+  [[nodiscard]] int64_t FileSize();
 
  private:
   struct Position {
@@ -115,51 +119,57 @@ class IndexFile {
   };
   enum class SearchOutcome { kFound, kNotFound, kFailed };
 
-  bool Usable() const { return file_ != nullptr && !damaged_; }
-  bool Damage(const std::string& what);
+  [[nodiscard]] bool Usable() const { return file_ != nullptr && !damaged_; }
+  [[nodiscard]] bool Damage(const std::string& what);
 
-  bool ReadPage(uint32_t page, uint8_t* out);
-  bool WritePage(uint32_t page, const uint8_t* bytes);
+  [[nodiscard]] bool ReadPage(uint32_t page, uint8_t* out);
+  [[nodiscard]] bool WritePage(uint32_t page, const uint8_t* bytes);
   // Reads node `page` and checks its fields; a failure is damage.
-  bool LoadNode(uint32_t page, IndexNode* node);
-  bool LoadLeaf(uint32_t page, IndexNode* node);
-  bool StoreNode(uint32_t page, const IndexNode& node) { return WritePage(page, node.page()); }
-  bool AllocatePage(uint32_t* page);
+  [[nodiscard]] bool LoadNode(uint32_t page, IndexNode* node);
+  [[nodiscard]] bool LoadLeaf(uint32_t page, IndexNode* node);
+  [[nodiscard]] bool StoreNode(uint32_t page, const IndexNode& node) {
+    return WritePage(page, node.page());
+  }
+  [[nodiscard]] bool AllocatePage(uint32_t* page);
   // Clears `page` and pushes it onto the free chain.
-  bool FreePage(uint32_t page);
-  bool SetParent(uint32_t page, uint32_t parent);
-  bool SetLeft(uint32_t page, uint32_t left);
+  [[nodiscard]] bool FreePage(uint32_t page);
+  [[nodiscard]] bool SetParent(uint32_t page, uint32_t parent);
+  [[nodiscard]] bool SetLeft(uint32_t page, uint32_t left);
 
   // The first entry equal to `key` in walk order (kFound), or the insertion
   // point in a leaf, slot 1..n+1 (kNotFound); `leaf` receives the leaf the
   // position lies in.
-  SearchOutcome Search(const uint8_t* key, Position* position, IndexNode* leaf);
+  [[nodiscard]] SearchOutcome Search(const uint8_t* key, Position* position, IndexNode* leaf);
   // Moves back from an equal entry to the first equal one in walk order.
-  bool StepBack(const uint8_t* key, Position* position, IndexNode* leaf);
+  [[nodiscard]] bool StepBack(const uint8_t* key, Position* position, IndexNode* leaf);
   // Moves forward through the entries equal to `key` to the one of `record`:
   // 1 found, 0 not among them, -1 failed.
-  int StepForwardTo(const uint8_t* key, uint32_t record, Position* position, IndexNode* leaf);
-  bool LeftmostLeaf(uint32_t page, uint32_t* leaf, IndexNode* node);
+  [[nodiscard]] int StepForwardTo(const uint8_t* key, uint32_t record, Position* position,
+                                  IndexNode* leaf);
+  [[nodiscard]] bool LeftmostLeaf(uint32_t page, uint32_t* leaf, IndexNode* node);
   // The inner node and entry holding the separator of `leaf` (its slot 0).
-  bool SeparatorOf(uint32_t leaf, const IndexNode& leaf_node, uint32_t* page, int* entry,
-                   IndexNode* node);
+  [[nodiscard]] bool SeparatorOf(uint32_t leaf, const IndexNode& leaf_node, uint32_t* page,
+                                 int* entry, IndexNode* node);
   // Compares `key` with the separator of `leaf`; false on failure.
-  bool CompareSeparator(const uint8_t* key, uint32_t leaf, const IndexNode& leaf_node, int* result);
+  [[nodiscard]] bool CompareSeparator(const uint8_t* key, uint32_t leaf, const IndexNode& leaf_node,
+                                      int* result);
 
   // Writes a node that took a new entry; when it overflows, passes keys to a
   // neighbour or splits it, going up the tree as far as needed.
-  bool InsertIntoNode(uint32_t page, IndexNode* node);
+  [[nodiscard]] bool InsertIntoNode(uint32_t page, IndexNode* node);
   // Evens out the keys of A and its right neighbour B (same parent) through
   // their separator; writes A, B and the parent.
-  bool Redistribute(uint32_t page_a, IndexNode* a, uint32_t page_b, IndexNode* b);
+  [[nodiscard]] bool Redistribute(uint32_t page_a, IndexNode* a, uint32_t page_b, IndexNode* b);
   // Moves the separator and all of B into its left neighbour A, takes the
   // separator out of the parent (which `parent` receives) and frees B.
-  bool Merge(uint32_t page_a, IndexNode* a, uint32_t page_b, IndexNode* b, uint32_t* parent_page,
-             IndexNode* parent);
+  [[nodiscard]] bool Merge(uint32_t page_a, IndexNode* a, uint32_t page_b, IndexNode* b,
+                           uint32_t* parent_page, IndexNode* parent);
   // Writes a leaf that lost an entry; merges or evens out nodes left with too
   // few keys, going up the tree, and shrinks the root when it is emptied.
-  bool Rebalance(uint32_t page, IndexNode* node);
-  int32_t PointerResult(uint32_t pointer) const { return static_cast<int32_t>(pointer); }
+  [[nodiscard]] bool Rebalance(uint32_t page, IndexNode* node);
+  [[nodiscard]] int32_t PointerResult(uint32_t pointer) const {
+    return static_cast<int32_t>(pointer);
+  }
 
   uint32_t key_length_;
   KeyCompare compare_;

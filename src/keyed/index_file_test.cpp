@@ -42,7 +42,7 @@ class IndexFileTest : public ::testing::Test {
     Reopen();
   }
   void Reopen() {
-    if (index_) index_->Close();
+    if (index_) (void)index_->Close();
     index_ = std::make_unique<IndexFile>(key_length_, compare_);
     ASSERT_EQ(index_->Open(LocalFileSystem(), path_, nullptr), IndexOpenStatus::kOk);
   }
@@ -267,7 +267,7 @@ TEST_F(IndexFileTest, HeaderReachesTheFileOnlyAtOpenAndClose) {
 TEST_F(IndexFileTest, OpenRefusesHeadersThatDoNotFit) {
   OpenNew(4, CompareInt32);
   InsertInt(1);
-  index_->Close();
+  (void)index_->Close();
   std::string problem;
   IndexFile wrong_key(80, CompareTextNoCase);
   EXPECT_EQ(wrong_key.Open(LocalFileSystem(), path_, &problem), IndexOpenStatus::kUnsound);
@@ -276,7 +276,7 @@ TEST_F(IndexFileTest, OpenRefusesHeadersThatDoNotFit) {
   Reopen();
   IndexFile second(4, CompareInt32);
   EXPECT_EQ(second.Open(LocalFileSystem(), path_, &problem), IndexOpenStatus::kInUse);
-  index_->Close();
+  (void)index_->Close();
   // Open flag 1 on disk: the run that had it open did not close it.
   PatchFile(IndexHeader::kOpenFlagOffset, 1);
   EXPECT_EQ(second.Open(LocalFileSystem(), path_, &problem), IndexOpenStatus::kUnclean);
@@ -303,7 +303,7 @@ TEST_F(IndexFileTest, DamagedPageStopsTheIndexWithoutFurtherWrites) {
   EXPECT_NE(index_->damage().find("page 2"), std::string::npos);
   EXPECT_EQ(index_->InsertKey(IntKey(0).data(), 0, false), InsertKeyResult::kFailed);
   EXPECT_EQ(index_->FirstEntry(), -1);
-  index_->Close();
+  (void)index_->Close();
   std::string after;
   ASSERT_TRUE(ReadWholeFile(LocalFileSystem(), path_, &after));
   before[20] = 1;  // only the open flag written at opening differs

@@ -57,7 +57,7 @@ inline constexpr uint32_t kIndexInner = 1;
 inline constexpr uint32_t kMinIndexKeyLength = 1;
 inline constexpr uint32_t kMaxIndexKeyLength = 118;
 
-constexpr uint32_t IndexMaxKeys(uint32_t key_length) {
+[[nodiscard]] constexpr uint32_t IndexMaxKeys(uint32_t key_length) {
   return static_cast<uint32_t>(kIndexEntrySpace / (key_length + 4));
 }
 static_assert(IndexMaxKeys(4) == 61);
@@ -90,7 +90,7 @@ struct IndexHeader {
   uint32_t last_leaf = 0;
 
   // The header of a new, empty index.
-  static IndexHeader Empty(uint32_t key_length);
+  [[nodiscard]] static IndexHeader Empty(uint32_t key_length);
 
   void EncodeTo(uint8_t* dst) const;
   void DecodeFrom(const uint8_t* src);
@@ -109,7 +109,7 @@ struct IndexNodeLayout {
 };
 
 // Whether a page on the free chain is zero except for its link.
-bool IsClearedFreePage(const uint8_t* page);
+[[nodiscard]] bool IsClearedFreePage(const uint8_t* page);
 
 }  // namespace tarvok
 

@@ -21,21 +21,21 @@ class IndexNode {
   explicit IndexNode(uint32_t key_length);
 
   // The page bytes (the first 512 bytes of the buffer).
-  uint8_t* page() { return buffer_.data(); }
-  const uint8_t* page() const { return buffer_.data(); }
+  [[nodiscard]] uint8_t* page() { return buffer_.data(); }
+  [[nodiscard]] const uint8_t* page() const { return buffer_.data(); }
 
-  uint32_t key_length() const { return key_length_; }
-  uint32_t max_keys() const { return max_keys_; }
+  [[nodiscard]] uint32_t key_length() const { return key_length_; }
+  [[nodiscard]] uint32_t max_keys() const { return max_keys_; }
 
   // All bytes zero.
   void Clear();
 
-  uint32_t kind() const { return Get(IndexNodeLayout::kKindOffset); }
-  bool is_leaf() const { return kind() == kIndexLeaf; }
-  uint32_t parent() const { return Get(IndexNodeLayout::kParentOffset); }
-  uint32_t left() const { return Get(IndexNodeLayout::kLeftOffset); }
-  uint32_t right() const { return Get(IndexNodeLayout::kRightOffset); }
-  int count() const { return static_cast<int>(Get(IndexNodeLayout::kCountOffset)); }
+  [[nodiscard]] uint32_t kind() const { return Get(IndexNodeLayout::kKindOffset); }
+  [[nodiscard]] bool is_leaf() const { return kind() == kIndexLeaf; }
+  [[nodiscard]] uint32_t parent() const { return Get(IndexNodeLayout::kParentOffset); }
+  [[nodiscard]] uint32_t left() const { return Get(IndexNodeLayout::kLeftOffset); }
+  [[nodiscard]] uint32_t right() const { return Get(IndexNodeLayout::kRightOffset); }
+  [[nodiscard]] int count() const { return static_cast<int>(Get(IndexNodeLayout::kCountOffset)); }
 
   void set_kind(uint32_t v) { Set(IndexNodeLayout::kKindOffset, v); }
   void set_parent(uint32_t v) { Set(IndexNodeLayout::kParentOffset, v); }
@@ -43,14 +43,14 @@ class IndexNode {
   void set_right(uint32_t v) { Set(IndexNodeLayout::kRightOffset, v); }
 
   // Pointer i, 0 <= i <= count().
-  uint32_t pointer(int i) const { return Get(PointerOffset(i)); }
+  [[nodiscard]] uint32_t pointer(int i) const { return Get(PointerOffset(i)); }
   void set_pointer(int i, uint32_t v) { Set(PointerOffset(i), v); }
   // Key i, 1 <= i <= count().
-  const uint8_t* key(int i) const { return buffer_.data() + EntryOffset(i); }
+  [[nodiscard]] const uint8_t* key(int i) const { return buffer_.data() + EntryOffset(i); }
   void set_key(int i, const uint8_t* key);
 
   // The index of `child` among pointers 0..count(), or -1.
-  int FindPointer(uint32_t child) const;
+  [[nodiscard]] int FindPointer(uint32_t child) const;
 
   // Puts an entry at position i (1 <= i <= count() + 1), moving the entries
   // from i on one place right.
@@ -67,13 +67,13 @@ class IndexNode {
   void OpenFront(int m);
 
  private:
-  size_t EntryOffset(int i) const {
+  [[nodiscard]] size_t EntryOffset(int i) const {
     return IndexNodeLayout::kFirstEntryOffset + static_cast<size_t>(i - 1) * entry_size_;
   }
-  size_t PointerOffset(int i) const {
+  [[nodiscard]] size_t PointerOffset(int i) const {
     return IndexNodeLayout::kP0Offset + static_cast<size_t>(i) * entry_size_;
   }
-  uint32_t Get(size_t offset) const { return DecodeFixed32(buffer_.data() + offset); }
+  [[nodiscard]] uint32_t Get(size_t offset) const { return DecodeFixed32(buffer_.data() + offset); }
   void Set(size_t offset, uint32_t v) { EncodeFixed32(buffer_.data() + offset, v); }
   void set_count(int n) { Set(IndexNodeLayout::kCountOffset, static_cast<uint32_t>(n)); }
 

@@ -22,7 +22,7 @@ class IndexPageCache {
   explicit IndexPageCache(size_t capacity) : capacity_(capacity) {}
 
   // The cached bytes of `page`, or nullptr.
-  const uint8_t* Find(uint32_t page) const;
+  [[nodiscard]] const uint8_t* Find(uint32_t page) const;
   void Put(uint32_t page, const uint8_t* bytes);
   void Drop(uint32_t page);
   void Clear() {

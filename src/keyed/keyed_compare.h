@@ -16,14 +16,14 @@ using KeyCompare = int (*)(const uint8_t* a, const uint8_t* b, size_t length);
 
 // Both keys are signed 32-bit little-endian integers (the first four bytes);
 // ascending numeric order.
-int CompareInt32(const uint8_t* a, const uint8_t* b, size_t length);
+[[nodiscard]] int CompareInt32(const uint8_t* a, const uint8_t* b, size_t length);
 
 // Text without regard to the case of the letters A..Z: bytes compared left to
 // right, at most `length` of them, after folding 'A'..'Z' to 'a'..'z'; the
 // comparison stops at the first differing pair or after a pair in which
 // either byte is 0. The result is the difference of the folded bytes as
 // unsigned values, so a key that is a prefix of another sorts first.
-int CompareTextNoCase(const uint8_t* a, const uint8_t* b, size_t length);
+[[nodiscard]] int CompareTextNoCase(const uint8_t* a, const uint8_t* b, size_t length);
 
 }  // namespace tarvok
 

@@ -17,23 +17,26 @@ constexpr size_t kRefillChunkBytes = 256 * 1024;
 
 KeyedFile::KeyedFile(FileSystem& fs, Host* host) : fs_(fs), host_(host) {}
 
-KeyedFile::~KeyedFile() { Close(); }
+KeyedFile::~KeyedFile() { (void)Close(); }  // a destructor has no one to tell
 
 int KeyedFile::Open(const std::string& data_path, uint32_t record_size,
                     const KeyedFileOptions& options) {
+  in_use_ = false;
   if (is_open() || record_size == 0) return -1;
   bool created = false;
   OpenStatus status = empty_.Open(fs_, EmptyRecordListName(data_path), &created);
   if (status != OpenStatus::kOk) {
+    in_use_ = status == OpenStatus::kSharingViolation;
     if (status != OpenStatus::kSharingViolation && host_ != nullptr) {
       host_->Inform(kStrCreateDatabaseFailed);
     }
     return -1;
   }
-  OpenResult opened =
-      fs_.Open(data_path, Access::kReadWrite, Share::kNone, Disposition::kOpenOrCreate);
+  OpenResult opened = OpenWaiting(fs_, data_path, Access::kReadWrite, Share::kNone,
+                                  Disposition::kOpenOrCreate, kKeyedCloseWaitMilliseconds);
   int64_t size = opened.status == OpenStatus::kOk ? opened.file->Size() : -1;
   if (size < 0) {
+    in_use_ = opened.status == OpenStatus::kSharingViolation;
     empty_.Close();
     if (opened.status != OpenStatus::kSharingViolation && host_ != nullptr) {
       host_->Inform(kStrCreateDatabaseFailed);
@@ -88,12 +91,21 @@ int KeyedFile::AddIndex(int number, const std::string& index_path, uint32_t key_
 
 bool KeyedFile::BuildIndex(IndexDescriptor* descriptor) {
   IndexFile& index = *descriptor->index;
-  index.Close();
-  if (!IndexFile::Create(fs_, descriptor->path, descriptor->key_length)) {
-    if (host_ != nullptr) host_->Inform(kStrCreateDatabaseFailed);
+  (void)index.Close();  // rebuilt from scratch next, whatever its header said
+  // Built beside the old file and renamed over it once whole: a build that
+  // fails part-way leaves the old file, which the next opening judges again,
+  // never an index that looks sound and misses records.
+  const std::string building = descriptor->path + ".new";
+  auto fail = [&] {
+    (void)index.Close();
+    (void)fs_.Remove(building);
     return false;
+  };
+  if (!IndexFile::Create(fs_, building, descriptor->key_length)) {
+    if (host_ != nullptr) host_->Inform(kStrCreateDatabaseFailed);
+    return fail();
   }
-  if (index.Open(fs_, descriptor->path, nullptr) != IndexOpenStatus::kOk) return false;
+  if (index.Open(fs_, building, nullptr) != IndexOpenStatus::kOk) return fail();
   // Refill from the live records, reading the data file in large pieces; the
   // refill stops at the first record that cannot be read whole.
   size_t per_chunk = std::max<size_t>(1, kRefillChunkBytes / record_size_);
@@ -109,11 +121,12 @@ bool KeyedFile::BuildIndex(IndexDescriptor* descriptor) {
       const uint8_t* key = chunk.data() + i * record_size_ + descriptor->key_offset;
       InsertKeyResult result =
           index.InsertKey(key, static_cast<uint32_t>(n), descriptor->refuse_duplicates);
-      if (result == InsertKeyResult::kFailed) return false;
+      if (result == InsertKeyResult::kFailed) return fail();
     }
     if (whole < want) break;
   }
-  return true;
+  if (!index.Close() || !fs_.Rename(building, descriptor->path)) return fail();
+  return index.Open(fs_, descriptor->path, nullptr) == IndexOpenStatus::kOk;
 }
 
 int KeyedFile::Close() {
@@ -216,14 +229,18 @@ int KeyedFile::TakeNumber(uint32_t* number) {
 }
 
 void KeyedFile::GiveBack(uint32_t number, bool from_list) {
-  if (from_list) empty_.Push(number);
+  // A number that cannot go back on the list is only a record slot not
+  // reused; no record is lost and none is shared.
+  if (from_list) (void)empty_.Push(number);
 }
 
 void KeyedFile::UndoKeys(const uint8_t* record, uint32_t number, size_t count) {
   size_t done = 0;
   auto undo = [&](IndexDescriptor* descriptor) {
     if (done++ >= count) return;
-    descriptor->index->DeleteKey(record + descriptor->key_offset, number);
+    // A key that cannot be taken out leaves its index marked damaged, which
+    // the next opening rebuilds; the insert has already reported failure.
+    (void)descriptor->index->DeleteKey(record + descriptor->key_offset, number);
     RefreshEnds(descriptor);
   };
   undo(selected_);
@@ -263,6 +280,9 @@ int KeyedFile::Insert(const uint8_t* record, bool refuse_duplicate) {
   }
   uint64_t offset = static_cast<uint64_t>(number - 1) * record_size_;
   if (!data_->WriteAt(offset, record, record_size_)) {
+    // Part of a new record at the end would leave the file no whole number
+    // of records: cut it off again.
+    if (offset + record_size_ > data_size_) (void)data_->Truncate(data_size_);
     UndoKeys(record, number, inserted);
     GiveBack(number, from_list);
     return -1;
@@ -286,30 +306,123 @@ int KeyedFile::Delete(uint8_t* record) {
     return -1;
   }
   RefreshEnds(selected_);
-  int result = 0;
+  // Either every index and the list of free numbers lose the record, or none
+  // does: a failure puts back the keys already taken out.
+  std::vector<IndexDescriptor*> removed = {selected_};
+  auto put_back = [&] {
+    for (IndexDescriptor* descriptor : removed) {
+      // A key that cannot go back leaves its index marked damaged; the next
+      // opening rebuilds it from the data file, where the record is live.
+      (void)descriptor->index->InsertKey(stored.data() + descriptor->key_offset,
+                                         static_cast<uint32_t>(number), false);
+      RefreshEnds(descriptor);
+    }
+    return -1;
+  };
   for (auto& descriptor : indexes_) {
     if (descriptor.get() == selected_) continue;
     if (descriptor->index->DeleteKey(stored.data() + descriptor->key_offset,
                                      static_cast<uint32_t>(number)) < 0) {
-      result = -1;
+      RefreshEnds(descriptor.get());
+      return put_back();
     }
+    removed.push_back(descriptor.get());
     RefreshEnds(descriptor.get());
   }
+  if (!empty_.Push(static_cast<uint32_t>(number))) return put_back();
   current_ = number;
-  if (!empty_.Push(static_cast<uint32_t>(number))) result = -1;
   std::memcpy(record, stored.data(), record_size_);
-  return result;
+  return 0;
 }
 
 int KeyedFile::Replace(uint8_t* old_record, const uint8_t* new_record, bool refuse_duplicate) {
-  if (!is_open() || selected_ == nullptr) return -1;
-  if (Delete(old_record) != 0) return -1;
-  int result = Insert(new_record, refuse_duplicate);
-  if (result == 0) return 0;
-  // The new record was not stored: put the old one back. Its number is the
-  // one Delete freed last, so it keeps its RecordNumber.
-  Insert(old_record, false);
+  if (!is_open() || selected_ == nullptr || AnyIndexDamaged()) return -1;
+  const int32_t found = selected_->index->Find(old_record + selected_->key_offset);
+  if (found < 1) return -1;
+  const uint32_t number = static_cast<uint32_t>(found);
+  current_ = found;
+  std::vector<uint8_t> stored(record_size_);
+  if (!ReadAt(found, stored.data())) return -1;
+  // The data file keeps the old record until the new record's keys are all
+  // in place, and its number never leaves the live records: whatever fails,
+  // the old record is what the file holds, and an index a failure leaves
+  // damaged is rebuilt from it at the next opening.
+  if (!RemoveKeys(stored.data(), number)) return -1;
+  int result = InsertKeys(new_record, number, refuse_duplicate);
+  if (result == 0) {
+    const uint64_t offset = static_cast<uint64_t>(number - 1) * record_size_;
+    if (data_->WriteAt(offset, new_record, record_size_)) {
+      current_ = found;
+      std::memcpy(old_record, stored.data(), record_size_);
+      return 0;
+    }
+    result = -1;
+    (void)RemoveKeys(new_record, number);
+    // A write cut short leaves part of the new record over the old one: the
+    // old bytes go back whole, or the old record is lost and said so.
+    if (!data_->WriteAt(offset, stored.data(), record_size_)) {
+      std::memcpy(old_record, stored.data(), record_size_);
+      for (auto& descriptor : indexes_) descriptor->index->MarkDamaged("a replace was not undone");
+      return kKfRestoreFailed;
+    }
+  }
+  // The old keys go back; should that fail, the index is marked damaged and
+  // the next opening rebuilds it, with the old record in it.
+  const bool restored = InsertKeys(stored.data(), number, false) == 0;
+  std::memcpy(old_record, stored.data(), record_size_);
+  if (!restored) {
+    // Some index lacks the old key: let the next opening rebuild them all
+    // from the data file, which holds the old record.
+    for (auto& descriptor : indexes_) descriptor->index->MarkDamaged("a replace was not undone");
+    return kKfRestoreFailed;
+  }
   return result == kKfDuplicate ? kKfDuplicate : -1;
+}
+
+std::vector<IndexDescriptor*> KeyedFile::IndexesSelectedFirst() const {
+  std::vector<IndexDescriptor*> order = {selected_};
+  for (const auto& descriptor : indexes_) {
+    if (descriptor.get() != selected_) order.push_back(descriptor.get());
+  }
+  return order;
+}
+
+int KeyedFile::InsertKeys(const uint8_t* record, uint32_t number, bool refuse_duplicate) {
+  std::vector<IndexDescriptor*> done;
+  for (IndexDescriptor* descriptor : IndexesSelectedFirst()) {
+    const bool refuse = refuse_duplicate && descriptor == selected_;
+    InsertKeyResult result =
+        descriptor->index->InsertKey(record + descriptor->key_offset, number, refuse);
+    RefreshEnds(descriptor);
+    if (result != InsertKeyResult::kInserted) {
+      if (result == InsertKeyResult::kFailed) descriptor->index->MarkDamaged("a key insert failed");
+      for (IndexDescriptor* undo : done) {
+        (void)undo->index->DeleteKey(record + undo->key_offset, number);  // see UndoKeys
+        RefreshEnds(undo);
+      }
+      return result == InsertKeyResult::kRefused ? kKfDuplicate : -1;
+    }
+    done.push_back(descriptor);
+  }
+  return 0;
+}
+
+bool KeyedFile::RemoveKeys(const uint8_t* record, uint32_t number) {
+  std::vector<IndexDescriptor*> done;
+  for (IndexDescriptor* descriptor : IndexesSelectedFirst()) {
+    const int removed = descriptor->index->DeleteKey(record + descriptor->key_offset, number);
+    RefreshEnds(descriptor);
+    if (removed != 1) {
+      descriptor->index->MarkDamaged("a key removal failed");
+      for (IndexDescriptor* undo : done) {
+        (void)undo->index->InsertKey(record + undo->key_offset, number, false);  // see UndoKeys
+        RefreshEnds(undo);
+      }
+      return false;
+    }
+    done.push_back(descriptor);
+  }
+  return true;
 }
 
 int KeyedFile::Seek(uint8_t* record, int mode) {

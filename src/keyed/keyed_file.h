@@ -22,10 +22,10 @@
 #include <vector>
 
 #include "common/host.h"
-#include "platform/file.h"
 #include "keyed/empty_record_list.h"
 #include "keyed/index_file.h"
 #include "keyed/keyed_compare.h"
+#include "platform/file.h"
 
 namespace tarvok {
 
@@ -33,6 +33,11 @@ inline constexpr int kKfDuplicate = 100;      // an equal key refused the insert
 inline constexpr int kKfSeekAtOrAfter = 105;  // Seek mode: the first entry at or after the key
 inline constexpr int kKfReachedLast = 107;    // Next stepped onto the last entry
 inline constexpr int kKfReachedFirst = 108;   // Prev stepped onto the first entry
+// Replace could neither store the new record nor put the old one's keys
+// back: the old record is safe in the data file, but the indexes no longer
+// find it, and every use fails until the file is opened again (which
+// rebuilds them). The caller must say so rather than show the old record.
+inline constexpr int kKfRestoreFailed = -2;
 
 struct KeyedFileOptions {
   // Builds every index file anew from the data file as it is added (the
@@ -74,8 +79,8 @@ class KeyedFile {
   // Opens (creating when missing) the data file and its EmptyRecordList.
   // -1 when already open or a file cannot be opened or created (message 1110
   // for the latter).
-  int Open(const std::string& data_path, uint32_t record_size,
-           const KeyedFileOptions& options = KeyedFileOptions());
+  [[nodiscard]] int Open(const std::string& data_path, uint32_t record_size,
+                         const KeyedFileOptions& options = KeyedFileOptions());
   // Opens the index file `index_path` as index `number`. An index file that
   // is missing, does not match its header, was left open by a run that did
   // not end cleanly, or must be rebuilt by the options is built anew and
@@ -83,79 +88,97 @@ class KeyedFile {
   // `refuse_duplicates`, a record whose key is already present is skipped).
   // -1 when the data file is not open, the number is taken, the key does not
   // fit the record, or the index file is in use or cannot be created.
-  int AddIndex(int number, const std::string& index_path, uint32_t key_offset, uint32_t key_length,
-               KeyCompare compare, bool refuse_duplicates);
+  [[nodiscard]] int AddIndex(int number, const std::string& index_path, uint32_t key_offset,
+                             uint32_t key_length, KeyCompare compare, bool refuse_duplicates);
   // Closes every index (open flag 0 written), the data file and the list. The
   // object can be opened again. -1 when a header could not be written.
-  int Close();
+  [[nodiscard]] int Close();
   bool is_open() const { return data_ != nullptr; }
+  // Whether the last Open failed because another program holds the files
+  // (for the caller to say the data is in use, message 1052).
+  [[nodiscard]] bool in_use() const { return in_use_; }
 
-  int SelectIndex(int number);
+  [[nodiscard]] int SelectIndex(int number);
   void ReleaseIndex() { selected_ = nullptr; }
 
   // Stores a new record under the number NextFreeRecordNumber gives: 0,
   // kKfDuplicate when `refuse_duplicate` is set and the selected index holds
   // an equal key (nothing changes), -1.
-  int Insert(const uint8_t* record, bool refuse_duplicate);
+  [[nodiscard]] int Insert(const uint8_t* record, bool refuse_duplicate);
   // Deletes the record whose key in the selected index equals the buffer's
   // (the first of a run of equal keys). On success the buffer holds the
   // stored record that was deleted. -1 when the key is absent.
-  int Delete(uint8_t* record);
-  // Deletes `old_record` as Delete does and stores `new_record` under the
-  // same RecordNumber: 0, kKfDuplicate, -1. When the new record cannot be
-  // stored, the old one is put back into every index under its number, so
-  // nothing is lost. `old_record` receives the stored old record.
-  int Replace(uint8_t* old_record, const uint8_t* new_record, bool refuse_duplicate);
+  [[nodiscard]] int Delete(uint8_t* record);
+  // Replaces the record whose key in the selected index equals
+  // `old_record`'s by `new_record` under the same RecordNumber: 0,
+  // kKfDuplicate, -1. The old record stays in the data file until the new
+  // one's keys are all in place, so a refusal or a failure leaves it stored
+  // (an index that could not take its key back is marked damaged and rebuilt
+  // by the next opening, and kKfRestoreFailed is returned). `old_record`
+  // receives the stored old record.
+  [[nodiscard]] int Replace(uint8_t* old_record, const uint8_t* new_record, bool refuse_duplicate);
   // Finds the buffer's key in the selected index and reads the record into
   // the buffer. An absent key gives the first greater entry with mode
   // kKfSeekAtOrAfter, else the last smaller one. -1 when there is none.
-  int Seek(uint8_t* record, int mode);
+  [[nodiscard]] int Seek(uint8_t* record, int mode);
   // Reads the record at the selected index's cursor.
-  int ReadCurrent(uint8_t* record);
+  [[nodiscard]] int ReadCurrent(uint8_t* record);
   // Reads the first record in the selected index's order.
-  int First(uint8_t* record);
+  [[nodiscard]] int First(uint8_t* record);
   // Step the selected index's cursor: 0, kKfReachedLast / kKfReachedFirst
   // when the step lands on the last / first entry, -1 at the end / start.
   // They do not read the record.
-  int Next();
-  int Prev();
+  [[nodiscard]] int Next();
+  [[nodiscard]] int Prev();
   // Record `number` (-1: the current RecordNumber); -1 when the record does
   // not lie wholly inside the data file. WriteRecord changes no index.
-  int ReadRecord(uint8_t* record, int32_t number);
-  int WriteRecord(const uint8_t* record, int32_t number);
+  [[nodiscard]] int ReadRecord(uint8_t* record, int32_t number);
+  [[nodiscard]] int WriteRecord(const uint8_t* record, int32_t number);
   int32_t CurrentRecordNumber() const { return current_; }
   // The number the next Insert takes.
-  int32_t NextFreeRecordNumber() const;
+  [[nodiscard]] int32_t NextFreeRecordNumber() const;
   // 1 when record `number` is not on the EmptyRecordList, else 0.
-  int IsRecordLive(int32_t number);
+  [[nodiscard]] int IsRecordLive(int32_t number);
 
   // Builds every index file anew from the data file and the EmptyRecordList.
-  int RebuildIndexes();
+  [[nodiscard]] int RebuildIndexes();
 
-  uint32_t record_size() const { return record_size_; }
-  int32_t next_record_number() const { return next_record_; }
-  const std::string& data_path() const { return data_path_; }
-  const std::vector<std::unique_ptr<IndexDescriptor>>& indexes() const { return indexes_; }
-  const EmptyRecordList& empty_list() const { return empty_; }
-  const std::vector<RebuiltIndex>& rebuilt_indexes() const { return rebuilt_; }
+  [[nodiscard]] uint32_t record_size() const { return record_size_; }
+  [[nodiscard]] int32_t next_record_number() const { return next_record_; }
+  [[nodiscard]] const std::string& data_path() const { return data_path_; }
+  [[nodiscard]] const std::vector<std::unique_ptr<IndexDescriptor>>& indexes() const {
+    return indexes_;
+  }
+  [[nodiscard]] const EmptyRecordList& empty_list() const { return empty_; }
+  [[nodiscard]] const std::vector<RebuiltIndex>& rebuilt_indexes() const { return rebuilt_; }
   // "index N: what" for every index that found damage while in use.
-  std::vector<std::string> DamagedIndexes() const;
+  [[nodiscard]] std::vector<std::string> DamagedIndexes() const;
 
  private:
-  IndexDescriptor* FindIndex(int number) const;
-  bool AnyIndexDamaged() const;
+  bool in_use_ = false;
+  [[nodiscard]] IndexDescriptor* FindIndex(int number) const;
+  [[nodiscard]] bool AnyIndexDamaged() const;
   void RefreshEnds(IndexDescriptor* descriptor);
   // Creates the index file anew and fills it from the data file.
-  bool BuildIndex(IndexDescriptor* descriptor);
-  bool ReadAt(int32_t number, uint8_t* record);
+  [[nodiscard]] bool BuildIndex(IndexDescriptor* descriptor);
+  [[nodiscard]] bool ReadAt(int32_t number, uint8_t* record);
   // Takes the number for an insertion: 1 from the list, 0 the next new
   // number, -1 on failure.
-  int TakeNumber(uint32_t* number);
-  bool ValidFreeNumber(uint32_t number) const;
+  [[nodiscard]] int TakeNumber(uint32_t* number);
+  [[nodiscard]] bool ValidFreeNumber(uint32_t number) const;
   void GiveBack(uint32_t number, bool from_list);
   // Removes (key of `record`, number) from the first `count` indexes of the
   // insertion order (selected first, then the others).
   void UndoKeys(const uint8_t* record, uint32_t number, size_t count);
+  // The open indexes, the selected one first.
+  [[nodiscard]] std::vector<IndexDescriptor*> IndexesSelectedFirst() const;
+  // Puts the keys of `record` under `number` into every index (the selected
+  // one refusing an equal key when `refuse_duplicate`): 0, kKfDuplicate or
+  // -1, and then the keys already put in are taken out again.
+  [[nodiscard]] int InsertKeys(const uint8_t* record, uint32_t number, bool refuse_duplicate);
+  // Takes the keys of `record` under `number` out of every index; false, with
+  // the keys already taken out put back, when one cannot be.
+  [[nodiscard]] bool RemoveKeys(const uint8_t* record, uint32_t number);
 
   FileSystem& fs_;
   Host* host_;

@@ -13,26 +13,26 @@
 #include <vector>
 
 #include "common/host.h"
-#include "platform/file.h"
 #include "keyed/keyed_file.h"
 #include "keyed/keyed_file_set.h"
+#include "platform/file.h"
 
 namespace tarvok {
 
 // Checks the closed file set `set` in `directory`; no lines when it is sound.
 // Files held by a running program are reported as in use.
-std::vector<std::string> CheckKeyedFile(FileSystem& fs, const std::string& directory,
-                                        const KeyedFileSet& set);
+[[nodiscard]] std::vector<std::string> CheckKeyedFile(FileSystem& fs, const std::string& directory,
+                                                      const KeyedFileSet& set);
 
 // Checks an open KeyedFile through its own handles and the index headers it
 // holds in memory.
-std::vector<std::string> CheckOpenKeyedFile(KeyedFile& file);
+[[nodiscard]] std::vector<std::string> CheckOpenKeyedFile(KeyedFile& file);
 
 // Builds every index file of the closed set anew from its data file and
 // EmptyRecordList: 0, or -1 when the set cannot be opened or an index cannot
 // be built.
-int RebuildKeyedFileIndexes(FileSystem& fs, const std::string& directory, const KeyedFileSet& set,
-                            Host* host = nullptr);
+[[nodiscard]] int RebuildKeyedFileIndexes(FileSystem& fs, const std::string& directory,
+                                          const KeyedFileSet& set, Host* host = nullptr);
 
 }  // namespace tarvok
 

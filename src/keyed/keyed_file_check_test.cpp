@@ -29,7 +29,7 @@ KeyedFileSet Set() { return keyed_testing::TestSet(true); }
 void BuildSet(const std::string& dir) {
   KeyedFile file(LocalFileSystem());
   ASSERT_EQ(OpenKeyedFileSet(file, dir, Set()), 0);
-  file.SelectIndex(1);
+  ASSERT_EQ(file.SelectIndex(1), 0);
   for (int id = 1; id <= kRecords; ++id) {
     auto record = Record(id, "name " + std::to_string(id * 7919 % 1000));
     ASSERT_EQ(file.Insert(record.data(), true), 0);
@@ -76,7 +76,7 @@ uint32_t Field(const std::string& path, uint64_t offset) {
 std::vector<int32_t> Walk(KeyedFile& file, int index) {
   std::vector<int32_t> ids;
   std::vector<uint8_t> record(keyed_testing::kRecordSize);
-  file.SelectIndex(index);
+  EXPECT_EQ(file.SelectIndex(index), 0);
   if (file.First(record.data()) == 0) {
     ids.push_back(IdOf(record));
     while (ids.size() <= kRecords && file.Next() >= 0) {
@@ -191,7 +191,7 @@ TEST(KeyedFileCheckTest, DamageIsNamedSurvivedAndRepairedByARebuild) {
       ASSERT_EQ(OpenKeyedFileSet(file, copy.path(), Set()), 0);
       for (int index = 1; index <= 2; ++index) {
         Walk(file, index);
-        file.SelectIndex(index);
+        ASSERT_EQ(file.SelectIndex(index), 0);
         auto record = Record(3, "name 757");
         int seek = file.Seek(record.data(), kKfSeekAtOrAfter);
         EXPECT_TRUE(seek == 0 || seek == -1);

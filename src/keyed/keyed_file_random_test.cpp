@@ -412,7 +412,7 @@ TEST(KeyedFileCacheTest, CacheChangesNoByteOnDisk) {
     int results[3];
     for (int k = 0; k < 3; ++k) {
       auto buffer = record;
-      files[k]->SelectIndex(index);
+      ASSERT_EQ(files[k]->SelectIndex(index), 0);
       if (kind < 5) {
         results[k] = files[k]->Insert(buffer.data(), false);
       } else if (kind < 9) {

@@ -11,7 +11,7 @@ int OpenKeyedFileSet(KeyedFile& file, const std::string& directory, const KeyedF
     if (file.AddIndex(definition.number, JoinPath(directory, definition.file_name),
                       definition.key_offset, definition.key_length, definition.compare,
                       definition.refuse_duplicates) != 0) {
-      file.Close();
+      (void)file.Close();  // the opening has failed already
       return -1;
     }
   }

@@ -15,7 +15,7 @@
 namespace tarvok {
 namespace {
 
-using keyed_testing::FaultyFileSystem;
+using keyed_testing::FaultyKeyedFileSystem;
 using keyed_testing::IdOf;
 using keyed_testing::NameOf;
 using keyed_testing::Record;
@@ -35,7 +35,7 @@ class KeyedFileTest : public ::testing::Test {
     auto record = Record(id, name);
     int32_t number = file_->NextFreeRecordNumber();
     EncodeInt32(record.data(), number);
-    file_->SelectIndex(1);
+    EXPECT_EQ(file_->SelectIndex(1), 0);
     EXPECT_EQ(file_->Insert(record.data(), true), 0) << id;
     file_->ReleaseIndex();
     EXPECT_EQ(file_->CurrentRecordNumber(), number);
@@ -43,7 +43,7 @@ class KeyedFileTest : public ::testing::Test {
   }
   int32_t Remove(int32_t id) {
     auto record = Record(id, "");
-    file_->SelectIndex(1);
+    EXPECT_EQ(file_->SelectIndex(1), 0);
     EXPECT_EQ(file_->Delete(record.data()), 0) << id;
     file_->ReleaseIndex();
     return file_->CurrentRecordNumber();
@@ -52,7 +52,7 @@ class KeyedFileTest : public ::testing::Test {
   std::vector<int32_t> Walk(int index) {
     std::vector<int32_t> ids;
     std::vector<uint8_t> record(keyed_testing::kRecordSize);
-    file_->SelectIndex(index);
+    EXPECT_EQ(file_->SelectIndex(index), 0);
     if (file_->First(record.data()) == 0) {
       ids.push_back(IdOf(record));
       while (file_->Next() >= 0) {
@@ -164,7 +164,7 @@ TEST_F(KeyedFileTest, RefusedInsertLeavesEveryFileAsItWas) {
   Open();
   int32_t next_free = file_->NextFreeRecordNumber();
   auto record = Record(33, "new");
-  file_->SelectIndex(1);
+  ASSERT_EQ(file_->SelectIndex(1), 0);
   EXPECT_EQ(file_->Insert(record.data(), true), kKfDuplicate);
   EXPECT_EQ(file_->NextFreeRecordNumber(), next_free);
   Close();
@@ -185,7 +185,7 @@ TEST_F(KeyedFileTest, RefusedReplacePutsTheOldRecordBackEverywhere) {
   EXPECT_EQ(Walk(1), (std::vector<int32_t>{1, 2, 3}));
   EXPECT_EQ(Walk(2), (std::vector<int32_t>{1, 2, 3}));
   auto probe = Record(2, "");
-  file_->SelectIndex(1);
+  ASSERT_EQ(file_->SelectIndex(1), 0);
   ASSERT_EQ(file_->Seek(probe.data(), 0), 0);
   EXPECT_EQ(file_->CurrentRecordNumber(), number);
   EXPECT_EQ(probe, stored_before);
@@ -200,7 +200,7 @@ TEST_F(KeyedFileTest, RefillSkipsFreedNumbersAndRefusedDuplicates) {
   Remove(2);
   // Inserted through the name index, a repeated id is not refused by index 1.
   auto twin = Record(1, "Young");
-  file_->SelectIndex(2);
+  ASSERT_EQ(file_->SelectIndex(2), 0);
   ASSERT_EQ(file_->Insert(twin.data(), true), 0);
   EXPECT_EQ(file_->CurrentRecordNumber(), 2);
   Close();
@@ -255,14 +255,14 @@ TEST_F(KeyedFileTest, RecordsAreReadAndWrittenOnlyInsideTheFile) {
 
 TEST_F(KeyedFileTest, FailedDataWriteTakesTheKeysBackOut) {
   Close();
-  FaultyFileSystem faulty;
+  FaultyKeyedFileSystem faulty;
   Open(&faulty);
   Add(1, "Adams");
   Add(2, "Baker");
   Remove(1);
   faulty.FailWrite("t.fl");
   auto record = Record(3, "Clark");
-  file_->SelectIndex(1);
+  ASSERT_EQ(file_->SelectIndex(1), 0);
   EXPECT_EQ(file_->Insert(record.data(), true), -1);
   file_->ReleaseIndex();
   EXPECT_EQ(file_->NextFreeRecordNumber(), 1);
@@ -275,12 +275,12 @@ TEST_F(KeyedFileTest, FailedDataWriteTakesTheKeysBackOut) {
 
 TEST_F(KeyedFileTest, FailedIndexWriteStopsChangesUntilTheIndexIsRebuilt) {
   Close();
-  FaultyFileSystem faulty;
+  FaultyKeyedFileSystem faulty;
   Open(&faulty);
   for (int id = 1; id <= 30; ++id) Add(id, "n" + std::to_string(id));
   faulty.FailWrite("t.i2");
   auto record = Record(31, "n31");
-  file_->SelectIndex(1);
+  ASSERT_EQ(file_->SelectIndex(1), 0);
   EXPECT_EQ(file_->Insert(record.data(), true), -1);
   EXPECT_EQ(file_->DamagedIndexes().size(), 1u);
   // Every further change is refused; index 1 still reads.
@@ -290,7 +290,7 @@ TEST_F(KeyedFileTest, FailedIndexWriteStopsChangesUntilTheIndexIsRebuilt) {
   probe = Record(5, "");
   EXPECT_EQ(file_->Seek(probe.data(), 0), 0);
   file_->ReleaseIndex();
-  file_->Close();
+  ASSERT_EQ(file_->Close(), 0);
   Open();
   ASSERT_EQ(file_->rebuilt_indexes().size(), 1u);
   EXPECT_EQ(file_->rebuilt_indexes()[0].number, 2);
@@ -300,7 +300,7 @@ TEST_F(KeyedFileTest, FailedIndexWriteStopsChangesUntilTheIndexIsRebuilt) {
 
 TEST_F(KeyedFileTest, ShortReadIsAFailure) {
   Close();
-  FaultyFileSystem faulty;
+  FaultyKeyedFileSystem faulty;
   Open(&faulty);
   Add(1, "Adams");
   faulty.FailRead("t.fl");

@@ -17,7 +17,8 @@ void LinksModule::Open(OpenStep step) {
 }
 
 void LinksModule::Close(CloseStep step) {
-  if (step == CloseStep::kLinkFile) file_.Close();
+  // A close that fails has said so; the workspace closes on regardless.
+  if (step == CloseStep::kLinkFile) (void)file_.Close();
 }
 
 std::vector<const RecordKind*> LinksModule::RecordKinds() const { return {&kLinkProjectKind}; }

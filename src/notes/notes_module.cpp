@@ -1,5 +1,7 @@
 #include "notes/notes_module.h"
 
+#include "daystore/highest_id.h"
+#include "notes/note_record.h"
 #include "notes/notes_check.h"
 #include "notes/notes_layout.h"
 
@@ -33,6 +35,10 @@ void NotesModule::CheckOpen(std::vector<std::string>* problems) {
        CheckNotes(workspace_.fs(), workspace_.Path(WorkspaceFile::kNotesTem), store_)) {
     problems->push_back(std::move(line));
   }
+}
+
+std::optional<int32_t> NotesModule::HighestIdInUse() {
+  return HighestIdInChains(workspace_.day_directory(), kNoteTextKind, NoteRecord::kItemIdOffset);
 }
 
 }  // namespace tarvok

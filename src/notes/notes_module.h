@@ -23,6 +23,7 @@ class NotesModule final : public WorkspaceModule {
   const char* name() const override { return "notes"; }
   void Open(OpenStep step) override;
   void Close(CloseStep step) override;
+  std::optional<int32_t> HighestIdInUse() override;
   std::vector<const RecordKind*> RecordKinds() const override;
   void CheckOpen(std::vector<std::string>* problems) override;
 

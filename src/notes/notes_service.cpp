@@ -121,7 +121,7 @@ NoteOutcome NotesService::DeleteFolder(int folder) {
       (void)SaveFolders();
       return Refuse(kStrCreateDatabaseFailed, NoteOutcome::kRefused);
     }
-    ids_.ReleaseId(it->record.item_id);
+    ids_.GiveBack(it->record.item_id);
     FolderEntry& entry = folders_.entry(folder);
     if (entry.count > 0) --entry.count;
     if (observer_ != nullptr && it->record.linked()) {
@@ -167,7 +167,7 @@ NoteOutcome NotesService::AddText(int folder, const std::string& title, const st
   int32_t at = -1;
   const int result = store_.Insert(folder, record, text, &at);
   if (result != kOk) {
-    ids_.ReleaseId(record.item_id);
+    ids_.GiveBack(record.item_id);
     return Refuse(result == kDuplicate ? kStrNoteNameExists : kStrCreateDatabaseFailed,
                   NoteOutcome::kRetry);
   }
@@ -176,7 +176,7 @@ NoteOutcome NotesService::AddText(int folder, const std::string& title, const st
   if (SaveFolders() != kOk) {
     // The count on file would no longer match: take the text out again.
     --entry.count;
-    if (store_.Remove(folder, title) == kOk) ids_.ReleaseId(record.item_id);
+    if (store_.Remove(folder, title) == kOk) ids_.GiveBack(record.item_id);
     return Refuse(kStrCreateDatabaseFailed, NoteOutcome::kRetry);
   }
   if (offset != nullptr) *offset = at;
@@ -250,7 +250,7 @@ NoteOutcome NotesService::DeleteText(int folder, const std::string& title, bool 
     (void)store_.Insert(folder, old->record, old->text);
     return Refuse(kStrCreateDatabaseFailed, NoteOutcome::kRefused);
   }
-  ids_.ReleaseId(old->record.item_id);
+  ids_.GiveBack(old->record.item_id);
   if (observer_ != nullptr) observer_->OnNoteRemoved(old->offset, old->record, true);
   Sound(kSoundDeleted);
   return NoteOutcome::kDone;

@@ -1,7 +1,9 @@
 #include "planner/planner_module.h"
 
+#include "daystore/highest_id.h"
 #include "planner/planner_check.h"
 #include "planner/planner_layout.h"
+#include "planner/planner_project.h"
 #include "users/option_file.h"
 
 namespace tarvok {
@@ -45,6 +47,10 @@ void PlannerModule::CheckOpen(std::vector<std::string>* problems) {
            workspace_.fs(), workspace_.Path(WorkspaceFile::kPlannerOp), kPlannerOptions)) {
     problems->push_back(std::move(line));
   }
+}
+
+std::optional<int32_t> PlannerModule::HighestIdInUse() {
+  return HighestIdInChains(workspace_.day_directory(), kPlannerKind, PlannerProject::kItemIdOffset);
 }
 
 }  // namespace tarvok

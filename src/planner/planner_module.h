@@ -22,6 +22,7 @@ class PlannerModule final : public WorkspaceModule {
   const char* name() const override { return "planner"; }
   void Open(OpenStep step) override;
   void Close(CloseStep step) override;
+  std::optional<int32_t> HighestIdInUse() override;
   std::vector<const RecordKind*> RecordKinds() const override;
   void CheckOpen(std::vector<std::string>* problems) override;
   ChainList& list() { return list_; }

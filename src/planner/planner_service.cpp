@@ -98,7 +98,7 @@ int PlannerService::InsertProject(PlannerProject* project, std::string_view text
   stored.item_id = id;
   stored.link_count = kProjectNotLinked;
   if (StoreProject(&stored, text, rules.row) != kOk) {
-    ids_.ReleaseId(id);
+    ids_.GiveBack(id);
     return kFail;
   }
   *project = stored;
@@ -110,7 +110,7 @@ int PlannerService::DeleteProject(const PlannerProject& project) {
   if (row < 0) return kFail;
   WaitCursor wait(host_);
   if (RemoveProject(project, row) != kOk) return kFail;
-  ids_.ReleaseId(project.item_id);
+  ids_.GiveBack(project.item_id);
   return kOk;
 }
 

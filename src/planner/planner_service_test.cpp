@@ -81,7 +81,7 @@ TEST_F(PlannerServiceTest, RecolouringNeedsAFreeRowAndRefusesTheOwnColour) {
 TEST_F(PlannerServiceTest, DeletingFreesTheRowOnEveryDayAndTheId) {
   PlannerProject project = Add({1996, 6, 1}, {1996, 6, 20}, 4);
   ASSERT_EQ(service_.DeleteProject(project), 1);
-  for (Date d{1996, 6, 1}; DayNumber(d) <= DayNumber(1996, 6, 20); NextDay(&d)) {
+  for (Date d{1996, 6, 1}; DayNumber(d) <= DayNumber(1996, 6, 20); (void)NextDay(&d)) {
     EXPECT_EQ(Rows(d), (std::vector<int>{F, F, F, F, F}));
     EXPECT_TRUE(service_.DayProjects(d).empty());
   }

@@ -17,20 +17,20 @@ struct LocalDateTime {
 class Clock {
  public:
   virtual ~Clock() = default;
-  virtual LocalDateTime Now() const = 0;
+  [[nodiscard]] virtual LocalDateTime Now() const = 0;
 };
 
 // The process clock in the local time zone.
 class SystemClock final : public Clock {
  public:
-  LocalDateTime Now() const override;
+  [[nodiscard]] LocalDateTime Now() const override;
 };
 
 // A clock that always reads the moment it was given.
 class FixedClock final : public Clock {
  public:
   explicit FixedClock(const LocalDateTime& now) : now_(now) {}
-  LocalDateTime Now() const override { return now_; }
+  [[nodiscard]] LocalDateTime Now() const override { return now_; }
   void Set(const LocalDateTime& now) { now_ = now; }
 
  private:

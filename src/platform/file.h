@@ -32,15 +32,19 @@ class File {
   virtual ~File() = default;
 
   // Reads exactly n bytes at offset. A short read is a failure.
-  virtual bool ReadAt(uint64_t offset, void* buffer, size_t n) = 0;
+  [[nodiscard]] virtual bool ReadAt(uint64_t offset, void* buffer, size_t n) = 0;
   // Reads up to n bytes at offset; the count read (0 at the end), or -1.
-  virtual int64_t ReadUpTo(uint64_t offset, void* buffer, size_t n) = 0;
+  [[nodiscard]] virtual int64_t ReadUpTo(uint64_t offset, void* buffer, size_t n) = 0;
   // Writes exactly n bytes at offset. A short write is a failure.
-  virtual bool WriteAt(uint64_t offset, const void* buffer, size_t n) = 0;
+  [[nodiscard]] virtual bool WriteAt(uint64_t offset, const void* buffer, size_t n) = 0;
   // The current size in bytes, or -1.
-  virtual int64_t Size() = 0;
-  virtual bool Truncate(uint64_t size) = 0;
-  virtual bool Sync() = 0;
+  [[nodiscard]] virtual int64_t Size() = 0;
+  [[nodiscard]] virtual bool Truncate(uint64_t size) = 0;
+  [[nodiscard]] virtual bool Sync() = 0;
+  // Whether this open file is still the one found at `path`: a writer that
+  // replaces a file renames a new one over it, and a lock held on the file
+  // that was replaced guards nothing.
+  [[nodiscard]] virtual bool IsAt(const std::string& path) = 0;
 };
 
 struct OpenResult {
@@ -53,30 +57,60 @@ class FileSystem {
  public:
   virtual ~FileSystem() = default;
 
-  virtual OpenResult Open(const std::string& path, Access access, Share share,
-                          Disposition disposition) = 0;
+  [[nodiscard]] virtual OpenResult Open(const std::string& path, Access access, Share share,
+                                        Disposition disposition) = 0;
 
-  virtual bool Exists(const std::string& path) = 0;
-  virtual bool IsDirectory(const std::string& path) = 0;
+  [[nodiscard]] virtual bool Exists(const std::string& path) = 0;
+  [[nodiscard]] virtual bool IsDirectory(const std::string& path) = 0;
   // Removes a file; true when it is gone afterwards.
-  virtual bool Remove(const std::string& path) = 0;
-  virtual bool Rename(const std::string& from, const std::string& to) = 0;
-  virtual bool MakeDirectory(const std::string& path) = 0;
+  [[nodiscard]] virtual bool Remove(const std::string& path) = 0;
+  // Puts `from` in the place of `to` in one step (an existing `to` is
+  // replaced).
+  [[nodiscard]] virtual bool Rename(const std::string& from, const std::string& to) = 0;
+  [[nodiscard]] virtual bool MakeDirectory(const std::string& path) = 0;
   // Removes an empty directory; false when it still holds files.
-  virtual bool RemoveDirectory(const std::string& path) = 0;
+  [[nodiscard]] virtual bool RemoveDirectory(const std::string& path) = 0;
   // Size of a file without opening it; -1 when missing.
-  virtual int64_t FileSize(const std::string& path) = 0;
+  [[nodiscard]] virtual int64_t FileSize(const std::string& path) = 0;
+  // Makes the names in a directory (files created, renamed or removed there)
+  // durable.
+  [[nodiscard]] virtual bool SyncDirectory(const std::string& path) = 0;
+  // Makes a file readable and writable by its owner only.
+  [[nodiscard]] virtual bool RestrictToOwner(const std::string& path) = 0;
 };
 
+// How long a reader or writer of a file that another copy of the program
+// holds waits before it gives up with an error of its own.
+inline constexpr int kLockWaitMilliseconds = 5000;
+
+// Open that waits for a file held by someone else: a sharing violation is
+// tried again until `wait_ms` have passed, and only then reported.
+[[nodiscard]] OpenResult OpenWaiting(FileSystem& fs, const std::string& path, Access access,
+                                     Share share, Disposition disposition,
+                                     int wait_ms = kLockWaitMilliseconds);
+
+// Who may read a file written whole.
+enum class FileMode { kShared, kOwnerOnly };
+
+// Replaces the file at `path` by `contents` as one step: the bytes go to a
+// temporary file beside it, which is synced and renamed over `path`, and the
+// directory is synced. A crash or a full disk leaves the old file (or none)
+// and never a part; the temporary file is removed on failure.
+[[nodiscard]] bool ReplaceWholeFile(FileSystem& fs, const std::string& path,
+                                    const std::string& contents, FileMode mode = FileMode::kShared);
+
+// The directory part of a path ("." when it has none).
+[[nodiscard]] std::string DirectoryOf(const std::string& path);
+
 // The real file system of this machine. It has no state of its own.
-FileSystem& LocalFileSystem();
+[[nodiscard]] FileSystem& LocalFileSystem();
 
 // Convenience: reads a whole file; false when it cannot be opened or read.
-bool ReadWholeFile(FileSystem& fs, const std::string& path, std::string* contents,
-                   Share share = Share::kReadWrite);
+[[nodiscard]] bool ReadWholeFile(FileSystem& fs, const std::string& path, std::string* contents,
+                                 Share share = Share::kReadWrite);
 
 // Joins a directory and a file name with "/".
-std::string JoinPath(const std::string& directory, const std::string& name);
+[[nodiscard]] std::string JoinPath(const std::string& directory, const std::string& name);
 
 }  // namespace tarvok
 

@@ -1,6 +1,7 @@
 #include "platform/installation_root.h"
 
 #include <limits.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -28,6 +29,11 @@ std::string InstallationRoot() {
   const char* root = std::getenv("TARVOK_ROOT");
   if (root != nullptr && *root != '\0') return WithoutTrailingSlash(root);
   return ExecutableDirectory();
+}
+
+bool OwnedByThisAccount(const std::string& path) {
+  struct stat st;
+  return ::stat(path.c_str(), &st) == 0 && st.st_uid == ::geteuid();
 }
 
 std::string TemporaryDirectory() {

@@ -9,13 +9,17 @@ namespace tarvok {
 
 // $TARVOK_ROOT when set and not empty, else the directory of the running
 // executable; never with a trailing "/". Empty when neither can be found.
-std::string InstallationRoot();
+[[nodiscard]] std::string InstallationRoot();
 
 // The directory of the running executable (companion programs live there).
-std::string ExecutableDirectory();
+[[nodiscard]] std::string ExecutableDirectory();
+
+// Whether the account running the program owns `path` (the installation
+// root: whoever set up the installation may clear what blocks its users).
+[[nodiscard]] bool OwnedByThisAccount(const std::string& path);
 
 // $TMPDIR when set, else /tmp.
-std::string TemporaryDirectory();
+[[nodiscard]] std::string TemporaryDirectory();
 
 }  // namespace tarvok
 

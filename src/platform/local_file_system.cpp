@@ -9,6 +9,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
 #include "platform/file.h"
 
 namespace tarvok {
@@ -62,6 +66,12 @@ class PosixFile final : public File {
   bool Truncate(uint64_t size) override { return ::ftruncate(fd_, static_cast<off_t>(size)) == 0; }
 
   bool Sync() override { return ::fdatasync(fd_) == 0; }
+
+  bool IsAt(const std::string& path) override {
+    struct stat held, current;
+    return ::fstat(fd_, &held) == 0 && ::stat(path.c_str(), &current) == 0 &&
+           held.st_ino == current.st_ino && held.st_dev == current.st_dev;
+  }
 
  private:
   int fd_;
@@ -130,6 +140,17 @@ class PosixFileSystem final : public FileSystem {
     if (::stat(path.c_str(), &st) != 0) return -1;
     return st.st_size;
   }
+
+  bool SyncDirectory(const std::string& path) override {
+    int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    bool synced = ::fsync(fd) == 0;
+    return ::close(fd) == 0 && synced;
+  }
+
+  bool RestrictToOwner(const std::string& path) override {
+    return ::chmod(path.c_str(), S_IRUSR | S_IWUSR) == 0;
+  }
 };
 
 }  // namespace
@@ -138,6 +159,49 @@ FileSystem& LocalFileSystem() {
   // Stateless: every call works on the paths it is given.
   static PosixFileSystem fs;
   return fs;
+}
+
+OpenResult OpenWaiting(FileSystem& fs, const std::string& path, Access access, Share share,
+                       Disposition disposition, int wait_ms) {
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point give_up = Clock::now() + std::chrono::milliseconds(wait_ms);
+  // Writers hold a file for a few milliseconds; a short pause between tries
+  // keeps the wait cheap without a lock queue of our own.
+  auto pause = std::chrono::milliseconds(1);
+  for (;;) {
+    OpenResult opened = fs.Open(path, access, share, disposition);
+    if (opened.status != OpenStatus::kSharingViolation || Clock::now() >= give_up) return opened;
+    std::this_thread::sleep_for(pause);
+    pause = std::min(pause * 2, std::chrono::milliseconds(20));
+  }
+}
+
+std::string DirectoryOf(const std::string& path) {
+  size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return path.substr(0, slash);
+}
+
+bool ReplaceWholeFile(FileSystem& fs, const std::string& path, const std::string& contents,
+                      FileMode mode) {
+  // One temporary name per process: the callers hold the lock that
+  // serialises writers of `path` within a process.
+  const std::string temp = path + ".tmp" + std::to_string(::getpid());
+  OpenResult opened = fs.Open(temp, Access::kReadWrite, Share::kNone, Disposition::kCreateAlways);
+  if (opened.status != OpenStatus::kOk) return false;
+  bool written = (mode != FileMode::kOwnerOnly || fs.RestrictToOwner(temp)) &&
+                 opened.file->WriteAt(0, contents.data(), contents.size()) && opened.file->Sync();
+  opened.file.reset();
+  if (!written || !fs.Rename(temp, path)) {
+    (void)fs.Remove(temp);  // best effort: what is left is only a temporary file
+    return false;
+  }
+  // The new file is in place and every reader sees it from now on, so the
+  // write has happened; a failed folder sync only means a crash in the next
+  // moments could bring the old file back whole, which is still never a part.
+  (void)fs.SyncDirectory(DirectoryOf(path));
+  return true;
 }
 
 bool ReadWholeFile(FileSystem& fs, const std::string& path, std::string* contents, Share share) {

@@ -19,11 +19,11 @@ struct NationalSettings {
 // environment): a short date format that starts with the month gives
 // month-first order, a time format with a 12-hour field gives the 12-hour
 // clock. The defaults are day first and 24 hours.
-NationalSettings ReadNationalSettings();
+[[nodiscard]] NationalSettings ReadNationalSettings();
 
 // The same decision from the two format texts, for tests and overrides.
-NationalSettings NationalSettingsFromFormats(std::string_view short_date_format,
-                                             std::string_view time_format);
+[[nodiscard]] NationalSettings NationalSettingsFromFormats(std::string_view short_date_format,
+                                                           std::string_view time_format);
 
 }  // namespace tarvok
 

@@ -1,121 +1,36 @@
 #include "platform/profile_file.h"
 
-#include <errno.h>
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cctype>
 #include <climits>
-#include <functional>
-
-#include "platform/profile_text.h"
 
 namespace tarvok {
 namespace {
 
-// An open descriptor with a lock on the file that is at the path right now.
-class LockedFile {
- public:
-  ~LockedFile() {
-    if (fd_ >= 0) ::close(fd_);
-  }
+// How often a lock is taken again because a writer replaced the file between
+// the open and the lock; each retry means some writer finished.
+constexpr int kReplacedRetries = 100;
 
-  // Shared lock for reading an existing file.
-  bool LockForRead(const std::string& path) { return Lock(path, O_RDONLY, LOCK_SH); }
-  // Exclusive lock, creating the file when missing.
-  bool LockForWrite(const std::string& path) { return Lock(path, O_RDWR | O_CREAT, LOCK_EX); }
-
-  bool ReadAll(std::string* out) const {
-    out->clear();
-    char buffer[8192];
-    off_t offset = 0;
-    for (;;) {
-      ssize_t got = ::pread(fd_, buffer, sizeof buffer, offset);
-      if (got < 0) {
-        if (errno == EINTR) continue;
-        return false;
-      }
-      if (got == 0) return true;
-      out->append(buffer, static_cast<size_t>(got));
-      offset += got;
-    }
+// Opens the file at `path` and holds its lock (shared with Share::kReadWrite,
+// exclusive with Share::kNone) on the file that is at the path right now.
+OpenResult LockCurrent(FileSystem& fs, const std::string& path, Access access, Share share,
+                       Disposition disposition) {
+  for (int attempt = 0; attempt < kReplacedRetries; ++attempt) {
+    OpenResult opened = OpenWaiting(fs, path, access, share, disposition);
+    if (opened.status != OpenStatus::kOk) return opened;
+    if (opened.file->IsAt(path)) return opened;
   }
+  return {};
+}
 
- private:
-  bool Lock(const std::string& path, int flags, int operation) {
-    // A writer replaces the file by renaming a new one over it; a lock taken
-    // on the replaced file guards nothing, so retry until the locked file is
-    // still the one at the path.
-    for (int attempt = 0; attempt < 100; ++attempt) {
-      int fd = ::open(path.c_str(), flags | O_CLOEXEC, 0644);
-      if (fd < 0) return false;
-      while (::flock(fd, operation) != 0) {
-        if (errno != EINTR) {
-          ::close(fd);
-          return false;
-        }
-      }
-      struct stat held, current;
-      if (::fstat(fd, &held) == 0 && ::stat(path.c_str(), &current) == 0 &&
-          held.st_ino == current.st_ino && held.st_dev == current.st_dev) {
-        fd_ = fd;
-        return true;
-      }
-      ::close(fd);
-    }
-    return false;
-  }
-
-  int fd_ = -1;
-};
-
-bool WriteReplacement(const std::string& path, const std::string& contents) {
-  std::string temp = path + ".tmp-XXXXXX";
-  int fd = ::mkstemp(temp.data());
-  if (fd < 0) return false;
-  struct stat st;
-  mode_t mode = (::stat(path.c_str(), &st) == 0) ? (st.st_mode & 07777) : 0644;
-  ::fchmod(fd, mode);
-  size_t done = 0;
-  while (done < contents.size()) {
-    ssize_t put = ::write(fd, contents.data() + done, contents.size() - done);
-    if (put < 0 && errno == EINTR) continue;
-    if (put <= 0) {
-      ::close(fd);
-      ::unlink(temp.c_str());
-      return false;
-    }
-    done += static_cast<size_t>(put);
-  }
-  if (::fsync(fd) != 0 || ::close(fd) != 0 || ::rename(temp.c_str(), path.c_str()) != 0) {
-    ::unlink(temp.c_str());
-    return false;
-  }
+// The whole contents of an open file.
+bool ReadAll(File& file, std::string* out) {
+  int64_t size = file.Size();
+  if (size < 0) return false;
+  out->resize(static_cast<size_t>(size));
+  int64_t got = file.ReadUpTo(0, out->data(), out->size());
+  if (got < 0) return false;
+  out->resize(static_cast<size_t>(got));
   return true;
-}
-
-// Reads the text under a shared lock; empty text when the file is missing.
-ProfileText ReadText(const std::string& path, bool* readable) {
-  LockedFile file;
-  std::string contents;
-  *readable = file.LockForRead(path) && file.ReadAll(&contents);
-  return ProfileText(*readable ? contents : std::string());
-}
-
-// Runs an edit on the file's text under the exclusive lock and writes the
-// result back atomically when the edit changed something.
-bool Edit(const std::string& path, const std::function<bool(ProfileText&)>& edit,
-          bool create = true) {
-  // Deleting from a file that is not there deletes nothing and creates nothing.
-  if (!create && ::access(path.c_str(), F_OK) != 0) return errno == ENOENT;
-  LockedFile file;
-  std::string contents;
-  if (!file.LockForWrite(path) || !file.ReadAll(&contents)) return false;
-  ProfileText text(contents);
-  if (!edit(text)) return true;
-  return WriteReplacement(path, text.ToString());
 }
 
 }  // namespace
@@ -133,18 +48,53 @@ int ParseProfileInt(std::string_view text) {
   return static_cast<int>(negative ? -value : value);
 }
 
-bool ProfileFile::Readable() const { return ::access(path_.c_str(), R_OK) == 0; }
+bool ProfileFile::Readable() const {
+  OpenResult opened =
+      fs_->Open(path_, Access::kRead, Share::kReadWrite, Disposition::kOpenExisting);
+  // Held by a writer this moment is still readable.
+  return opened.status == OpenStatus::kOk || opened.status == OpenStatus::kSharingViolation;
+}
 
 bool ProfileFile::CreateIfMissing() const {
-  int fd = ::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-  if (fd < 0) return false;
-  ::close(fd);
-  return true;
+  if (fs_->Exists(path_)) return true;
+  // Created whole, so that a racing writer's file is never cut back to empty:
+  // the lock decides who creates it.
+  return Update([](ProfileText&) { return false; });
+}
+
+std::optional<ProfileText> ProfileFile::Read() const {
+  OpenResult opened =
+      LockCurrent(*fs_, path_, Access::kRead, Share::kReadWrite, Disposition::kOpenExisting);
+  if (opened.status == OpenStatus::kNotFound) return ProfileText("");
+  std::string contents;
+  if (opened.status != OpenStatus::kOk || !ReadAll(*opened.file, &contents)) return std::nullopt;
+  return ProfileText(contents);
+}
+
+bool ProfileFile::Update(const std::function<bool(ProfileText&)>& edit, bool create) const {
+  // Deleting from a file that is not there deletes nothing and creates nothing.
+  if (!create && !fs_->Exists(path_)) return true;
+  OpenResult opened = LockCurrent(*fs_, path_, Access::kReadWrite, Share::kNone,
+                                  create ? Disposition::kOpenOrCreate : Disposition::kOpenExisting);
+  if (opened.status == OpenStatus::kNotFound && !create) return true;
+  std::string contents;
+  if (opened.status != OpenStatus::kOk || !ReadAll(*opened.file, &contents)) return false;
+  ProfileText text(contents);
+  if (!edit(text)) {
+    // A file this call created stays as the empty file it is.
+    return true;
+  }
+  // The lock on the old file is held until the new one is in its place, so
+  // the next writer reads what this one wrote.
+  if (ReplaceWholeFile(*fs_, path_, text.ToString())) return true;
+  // A failed first write leaves no file behind, as before the call.
+  if (opened.created) (void)fs_->Remove(path_);
+  return false;
 }
 
 std::optional<std::string> ProfileFile::Get(std::string_view section, std::string_view key) const {
-  bool readable = false;
-  return ReadText(path_, &readable).Get(section, key);
+  std::optional<ProfileText> text = Read();
+  return text ? text->Get(section, key) : std::nullopt;
 }
 
 std::string ProfileFile::GetString(std::string_view section, std::string_view key,
@@ -160,18 +110,18 @@ int ProfileFile::GetInt(std::string_view section, std::string_view key, int fall
 }
 
 std::vector<std::string> ProfileFile::Keys(std::string_view section) const {
-  bool readable = false;
-  return ReadText(path_, &readable).Keys(section);
+  std::optional<ProfileText> text = Read();
+  return text ? text->Keys(section) : std::vector<std::string>();
 }
 
 bool ProfileFile::HasSection(std::string_view section) const {
-  bool readable = false;
-  return ReadText(path_, &readable).HasSection(section);
+  std::optional<ProfileText> text = Read();
+  return text && text->HasSection(section);
 }
 
 bool ProfileFile::Write(std::string_view section, std::string_view key,
                         std::string_view value) const {
-  return Edit(path_, [&](ProfileText& text) {
+  return Update([&](ProfileText& text) {
     text.Set(section, key, value);
     return true;
   });
@@ -179,20 +129,18 @@ bool ProfileFile::Write(std::string_view section, std::string_view key,
 
 bool ProfileFile::WriteAll(std::string_view section,
                            const std::vector<std::pair<std::string, std::string>>& keys) const {
-  return Edit(path_, [&](ProfileText& text) {
+  return Update([&](ProfileText& text) {
     for (const auto& [key, value] : keys) text.Set(section, key, value);
     return true;
   });
 }
 
 bool ProfileFile::DeleteKey(std::string_view section, std::string_view key) const {
-  return Edit(
-      path_, [&](ProfileText& text) { return text.DeleteKey(section, key); }, false);
+  return Update([&](ProfileText& text) { return text.DeleteKey(section, key); }, false);
 }
 
 bool ProfileFile::DeleteSection(std::string_view section) const {
-  return Edit(
-      path_, [&](ProfileText& text) { return text.DeleteSection(section); }, false);
+  return Update([&](ProfileText& text) { return text.DeleteSection(section); }, false);
 }
 
 }  // namespace tarvok

@@ -41,7 +41,7 @@ TEST(ProfileFileTest, MissingFileReadsDefaultsAndDeletesCreateNothing) {
   EXPECT_FALSE(ini.Readable());
   EXPECT_EQ(ini.GetInt("Animate", "speed", 10000), 10000);
   EXPECT_EQ(ini.GetString("Coord", "x", "none"), "none");
-  ini.DeleteKey("Coord", "x");
+  ASSERT_TRUE(ini.DeleteKey("Coord", "x"));
   EXPECT_FALSE(LocalFileSystem().Exists(ini.path()));
   EXPECT_TRUE(ini.Write("Animate", "speed", "3"));
   EXPECT_EQ(ini.GetInt("animate", "SPEED", 0), 3);
@@ -56,7 +56,7 @@ TEST(ProfileFileTest, IntegersAndFixedBuffers) {
 
   TempDir dir;
   ProfileFile ini(dir.File("x.ini"));
-  ini.Write("USERS", "1", "Longername");
+  ASSERT_TRUE(ini.Write("USERS", "1", "Longername"));
   EXPECT_EQ(ini.GetString("USERS", "1", "", 9), "Longerna");
 }
 
@@ -65,7 +65,7 @@ TEST(ProfileFileTest, ConcurrentWritersLoseNoKeys) {
   std::string path = dir.File("shared.ini");
   auto writer = [&](const char* section) {
     ProfileFile ini(path);
-    for (int i = 0; i < 40; ++i) ini.Write(section, std::to_string(i), "v");
+    for (int i = 0; i < 40; ++i) ASSERT_TRUE(ini.Write(section, std::to_string(i), "v"));
   };
   std::thread a(writer, "A"), b(writer, "B");
   a.join();

@@ -14,23 +14,24 @@ class ProfileText {
  public:
   explicit ProfileText(std::string_view contents);
 
-  std::string ToString() const;
+  [[nodiscard]] std::string ToString() const;
 
-  std::optional<std::string> Get(std::string_view section, std::string_view key) const;
-  std::vector<std::string> Keys(std::string_view section) const;
-  bool HasSection(std::string_view section) const;
+  [[nodiscard]] std::optional<std::string> Get(std::string_view section,
+                                               std::string_view key) const;
+  [[nodiscard]] std::vector<std::string> Keys(std::string_view section) const;
+  [[nodiscard]] bool HasSection(std::string_view section) const;
 
   void Set(std::string_view section, std::string_view key, std::string_view value);
   // Both return whether anything was removed.
-  bool DeleteKey(std::string_view section, std::string_view key);
-  bool DeleteSection(std::string_view section);
+  [[nodiscard]] bool DeleteKey(std::string_view section, std::string_view key);
+  [[nodiscard]] bool DeleteSection(std::string_view section);
 
  private:
   // Line index of the section's header, or -1.
-  int FindSection(std::string_view section) const;
+  [[nodiscard]] int FindSection(std::string_view section) const;
   // One past the section's last line (the next header or the end).
-  int SectionEnd(int header) const;
-  int FindKey(int header, std::string_view key) const;
+  [[nodiscard]] int SectionEnd(int header) const;
+  [[nodiscard]] int FindKey(int header, std::string_view key) const;
 
   std::vector<std::string> lines_;
   bool final_newline_ = true;

@@ -39,9 +39,10 @@ std::vector<std::string> CheckWorkspace(Workspace& workspace) {
   for (const auto& module : workspace.modules()) {
     module->CheckClosed(workspace.fs(), workspace.user().directory, &problems);
   }
+  // The opening rebuilds a damaged id pool, so the pool is checked first.
+  Add(CheckIdPool(workspace.fs(), workspace.Path(WorkspaceFile::kUniqueFl)), &problems);
   workspace.Open();
   Add(CheckDayStore(workspace.day_directory(), workspace.RecordKinds()), &problems);
-  Add(CheckIdPool(workspace.fs(), workspace.Path(WorkspaceFile::kUniqueFl)), &problems);
   for (const auto& module : workspace.modules()) module->CheckOpen(&problems);
   workspace.Close();
   return problems;

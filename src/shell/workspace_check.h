@@ -1,6 +1,6 @@
 // Every consistency check of a user's data in one list, for the batch
 // interface's check and the maintenance program: the stores checked closed
-// (before the opening would mend them), then the day store and the id pool,
+// and the id pool (before the opening would mend them), then the day store,
 // then each module's own checks, in the order of the module list.
 #ifndef TARVOK_SHELL_WORKSPACE_CHECK_H_
 #define TARVOK_SHELL_WORKSPACE_CHECK_H_

@@ -126,9 +126,9 @@ TEST_F(WorkspaceOpeningTest, ReopeningKeepsWhatIsThere) {
     FullWorkspace workspace(user_, fs_, host_, today_);
     workspace.Open();
     EXPECT_EQ(workspace.id_pool().NewId(), 0);
-    workspace.settings().SetSound(false);
+    ASSERT_TRUE(workspace.settings().SetSound(false));
   }
-  ProfileFile(File("user.mli")).Write("Undo", "nm", "7");
+  ASSERT_TRUE(ProfileFile(File("user.mli")).Write("Undo", "nm", "7"));
   FullWorkspace workspace(user_, fs_, host_, today_);
   workspace.Open();
   EXPECT_EQ(workspace.id_pool().NewId(), 1);
@@ -147,7 +147,7 @@ TEST_F(WorkspaceOpeningTest, TodayOutsideTheCalendarIsFatal1114NamingTheRealEnd)
 
   // A fixed today before the calendar is refused the same way.
   clock_.Set(LocalDateTime{1997, 1, 1, 0, 0, 0});
-  today_.SetFixed(Date{1990, 1, 1});
+  ASSERT_EQ(today_.SetFixed(Date{1990, 1, 1}), 1);
   FullWorkspace early(user_, fs_, host_, today_);
   EXPECT_EQ(FatalOf(early), 1114);
 }
@@ -168,7 +168,7 @@ TEST_F(WorkspaceOpeningTest, DamagedStoresEndInAFatalErrorOrAreReadAsTheyAre) {
   EXPECT_EQ(FatalOf(damaged), 0);
   EXPECT_EQ(damaged.undo_capacity(), 20);
   EXPECT_EQ(FileBytes(File("toremin.op")), "\x07");
-  damaged.id_pool().NewId();
+  EXPECT_GE(damaged.id_pool().NewId(), 0);
 }
 
 TEST_F(WorkspaceOpeningTest, KeyedFilesHeldElsewhereAreFatal1111) {
@@ -195,7 +195,7 @@ TEST_F(WorkspaceOpeningTest, TheEndOfTheRunIsRecordedInTheRegistry) {
   FullWorkspace workspace(user_, fs_, host_, today_);
   workspace.Open();
   workspace.Close();
-  workspace.RecordLastMoment();
+  ASSERT_TRUE(workspace.RecordLastMoment());
   ProfileFile registry(root_.File("orgusers.ini"));
   EXPECT_EQ(registry.Get("Ann", "LastDate"), "14-5-1997");
   EXPECT_EQ(registry.Get("Ann", "LastTime"), "9:30");

@@ -71,7 +71,7 @@ class AddressFixture : public ::testing::Test {
 
   TempDir dir_;
   // Writes and reads can be made to fail part-way.
-  keyed_testing::FaultyFileSystem fs_;
+  keyed_testing::FaultyKeyedFileSystem fs_;
   ScriptedHost host_;
   FixedClock clock_;
   Today today_;

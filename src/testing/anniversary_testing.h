@@ -54,6 +54,12 @@ class RefusingFileSystem : public FileSystem {
     return LocalFileSystem().RemoveDirectory(path);
   }
   int64_t FileSize(const std::string& path) override { return LocalFileSystem().FileSize(path); }
+  bool SyncDirectory(const std::string& path) override {
+    return LocalFileSystem().SyncDirectory(path);
+  }
+  bool RestrictToOwner(const std::string& path) override {
+    return LocalFileSystem().RestrictToOwner(path);
+  }
 
  private:
   bool Springs(const std::string& path) {
@@ -83,6 +89,7 @@ class RefusingFileSystem : public FileSystem {
     int64_t Size() override { return file_->Size(); }
     bool Truncate(uint64_t size) override { return file_->Truncate(size); }
     bool Sync() override { return file_->Sync(); }
+    bool IsAt(const std::string& path) override { return file_->IsAt(path); }
 
    private:
     RefusingFileSystem* fs_;

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "common/coding.h"
-#include "platform/file.h"
 #include "keyed/keyed_file.h"
 #include "keyed/keyed_file_set.h"
+#include "platform/file.h"
 
 namespace tarvok {
 namespace keyed_testing {
@@ -48,7 +48,7 @@ inline std::string NameOf(const std::vector<uint8_t>& record) {
 // A file system over the real one that fails chosen reads and writes: the
 // armed operation on a file whose path ends with the given suffix does half
 // its work and reports failure.
-class FaultyFileSystem : public FileSystem {
+class FaultyKeyedFileSystem : public FileSystem {
  public:
   void FailWrite(const std::string& suffix, int skip = 0) { writes_ = {suffix, skip}; }
   void FailRead(const std::string& suffix, int skip = 0) { reads_ = {suffix, skip}; }
@@ -72,6 +72,12 @@ class FaultyFileSystem : public FileSystem {
     return LocalFileSystem().RemoveDirectory(path);
   }
   int64_t FileSize(const std::string& path) override { return LocalFileSystem().FileSize(path); }
+  bool SyncDirectory(const std::string& path) override {
+    return LocalFileSystem().SyncDirectory(path);
+  }
+  bool RestrictToOwner(const std::string& path) override {
+    return LocalFileSystem().RestrictToOwner(path);
+  }
 
  private:
   struct Trap {
@@ -91,11 +97,11 @@ class FaultyFileSystem : public FileSystem {
 
   class FaultyFile : public File {
    public:
-    FaultyFile(FaultyFileSystem* fs, std::string path, std::unique_ptr<File> file)
+    FaultyFile(FaultyKeyedFileSystem* fs, std::string path, std::unique_ptr<File> file)
         : fs_(fs), path_(std::move(path)), file_(std::move(file)) {}
     bool ReadAt(uint64_t offset, void* buffer, size_t n) override {
       if (fs_->reads_.Springs(path_)) {
-        file_->ReadAt(offset, buffer, n / 2);
+        (void)file_->ReadAt(offset, buffer, n / 2);
         return false;
       }
       return file_->ReadAt(offset, buffer, n);
@@ -106,7 +112,7 @@ class FaultyFileSystem : public FileSystem {
     }
     bool WriteAt(uint64_t offset, const void* buffer, size_t n) override {
       if (fs_->writes_.Springs(path_)) {
-        file_->WriteAt(offset, buffer, n / 2);
+        (void)file_->WriteAt(offset, buffer, n / 2);
         return false;
       }
       return file_->WriteAt(offset, buffer, n);
@@ -114,9 +120,10 @@ class FaultyFileSystem : public FileSystem {
     int64_t Size() override { return file_->Size(); }
     bool Truncate(uint64_t size) override { return file_->Truncate(size); }
     bool Sync() override { return file_->Sync(); }
+    bool IsAt(const std::string& path) override { return file_->IsAt(path); }
 
    private:
-    FaultyFileSystem* fs_;
+    FaultyKeyedFileSystem* fs_;
     std::string path_;
     std::unique_ptr<File> file_;
   };

@@ -62,7 +62,7 @@ class NotesFixture : public ::testing::Test {
   }
 
   TempDir dir_;
-  keyed_testing::FaultyFileSystem fs_;
+  keyed_testing::FaultyKeyedFileSystem fs_;
   ScriptedHost host_;
   FixedClock clock_;
   Today today_;

@@ -34,7 +34,7 @@ TEST_F(TaskCheckTest, FindsMissingCopiesSharedAndReleasedIds) {
   // A second activity under the same id, and that id released.
   TaskRecord twin = row->record;
   ASSERT_EQ(store_.Store(twin, "Twin"), kOk);
-  workspace_.id_pool().ReleaseId(twin.item_id);
+  ASSERT_EQ(workspace_.id_pool().ReleaseId(twin.item_id), 1);
 
   const std::vector<std::string> problems = Check();
   EXPECT_TRUE(Mentions(problems, "has no copy in the day chain of 1996-06-04"));

@@ -67,7 +67,7 @@ TaskOutcome TaskService::StoreNew(const TaskContext& context, const TaskDraft& d
   record.item_id = ids_.NewId();
   if (record.item_id == kNoId) return Refuse({0, "unique.fl cannot be read or written."});
   if (store_.Store(record, draft.text, &outcome.primary) != kOk) {
-    ids_.ReleaseId(record.item_id);
+    ids_.GiveBack(record.item_id);
     return Refuse({0, "The To Do activity could not be stored."});
   }
   outcome.done = true;
@@ -121,7 +121,7 @@ TaskOutcome TaskService::Delete(const TaskContext& context, int32_t primary, boo
       return Refuse({0, "The To Do activity could not be taken out of its lists."});
     }
   }
-  ids_.ReleaseId(old->record.item_id);
+  ids_.GiveBack(old->record.item_id);
   if (observer_ != nullptr) observer_->OnTaskRemoved(old->offset, old->record, true);
   outcome.done = true;
   Sound(kSoundDeleted);

@@ -1,6 +1,8 @@
 #include "todo/todo_module.h"
 
+#include "daystore/highest_id.h"
 #include "todo/task_check.h"
+#include "todo/task_record.h"
 #include "todo/todo_layout.h"
 #include "users/option_file.h"
 
@@ -49,6 +51,11 @@ void TodoModule::CheckOpen(std::vector<std::string>* problems) {
        CheckOptionFile(workspace_.fs(), workspace_.Path(WorkspaceFile::kTaskOp), kTodoOptions)) {
     problems->push_back(std::move(line));
   }
+}
+
+std::optional<int32_t> TodoModule::HighestIdInUse() {
+  // Every activity has its primary copy in a month chain.
+  return HighestIdInChains(workspace_.day_directory(), kTodoMonthKind, TaskRecord::kItemIdOffset);
 }
 
 }  // namespace tarvok

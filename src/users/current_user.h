@@ -18,11 +18,12 @@ struct CurrentUser {
 };
 
 // The state of a user `name` of the installation at `program_directory`.
-CurrentUser MakeCurrentUser(const std::string& program_directory, const std::string& name);
+[[nodiscard]] CurrentUser MakeCurrentUser(const std::string& program_directory,
+                                          const std::string& name);
 
 // The program directory: `root` without a trailing "/". When it is empty or is
 // not a directory, the fatal error 1119 ends the run.
-std::string ProgramDirectory(const std::string& root, FileSystem& fs, Host& host);
+[[nodiscard]] std::string ProgramDirectory(const std::string& root, FileSystem& fs, Host& host);
 
 }  // namespace tarvok
 

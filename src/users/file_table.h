@@ -42,7 +42,9 @@ class FileTable {
   // Every entry holds its bare file name.
   FileTable();
 
-  const std::string& Path(WorkspaceFile file) const { return paths_[static_cast<size_t>(file)]; }
+  [[nodiscard]] const std::string& Path(WorkspaceFile file) const {
+    return paths_[static_cast<size_t>(file)];
+  }
   const std::string& operator[](WorkspaceFile file) const { return Path(file); }
 
   // Rewrites every entry to user_directory + "/" + its file name.
@@ -53,7 +55,8 @@ class FileTable {
 };
 
 // The full path of any other Workspace file (bck.fl, undo.fl, report files).
-std::string WorkspacePath(const std::string& user_directory, const std::string& file_name);
+[[nodiscard]] std::string WorkspacePath(const std::string& user_directory,
+                                        const std::string& file_name);
 
 }  // namespace tarvok
 

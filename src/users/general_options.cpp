@@ -1,7 +1,7 @@
-#include "common/string_ids.h"
 #include "users/general_options.h"
 
 #include "common/format.h"
+#include "common/string_ids.h"
 
 namespace tarvok {
 namespace {
@@ -34,15 +34,17 @@ GeneralOptions LoadGeneralOptions(UserSettings& settings) {
 }
 
 bool ApplyGeneralOptions(UserSettings& settings, Host& host, const GeneralOptions& options) {
-  settings.SetCompactChoice(options.compact_choice);
-  settings.SetSound(options.sound);
-  settings.SetAnimation(options.animation);
+  // A setting the file does not take is no stored data lost: it holds in
+  // memory for this run and the dialog ends as it would.
+  (void)settings.SetCompactChoice(options.compact_choice);
+  (void)settings.SetSound(options.sound);
+  (void)settings.SetAnimation(options.animation);
   long long speed = 0;
   if (!ParseSpeed(options.speed_text, &speed) || speed < 1 || speed > 10) {
     host.Inform(kStrAnimationSpeedRange);
     return false;
   }
-  settings.SetAnimationSpeed(static_cast<int>(speed));
+  (void)settings.SetAnimationSpeed(static_cast<int>(speed));
   return true;
 }
 

@@ -24,15 +24,15 @@ struct GeneralOptions {
   std::string speed_text;  // edit 15
 };
 
-
 // The values the dialog opens with.
-GeneralOptions LoadGeneralOptions(UserSettings& settings);
+[[nodiscard]] GeneralOptions LoadGeneralOptions(UserSettings& settings);
 
 // OK: stores the compaction choice, the sound and the animation; then a speed
 // that is not a whole number in 1..10 shows message 1049 and returns false
 // (the dialog stays open, the old speed stays); else stores the speed and
 // returns true (the dialog closes with 1).
-bool ApplyGeneralOptions(UserSettings& settings, Host& host, const GeneralOptions& options);
+[[nodiscard]] bool ApplyGeneralOptions(UserSettings& settings, Host& host,
+                                       const GeneralOptions& options);
 
 }  // namespace tarvok
 

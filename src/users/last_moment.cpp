@@ -51,7 +51,7 @@ bool ParseLastTime(std::string_view text, TimeOfDay* time) {
 
 Moment LastMoment::Current() const {
   Moment now;
-  today_.Get(&now.date);
+  (void)today_.Get(&now.date);  // the workspace checked today when it opened
   now.time = today_.Now();
   return now;
 }

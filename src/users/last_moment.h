@@ -28,15 +28,15 @@ struct Moment {
 };
 
 // The key texts of a moment: "3-6-1996" and "14:5".
-std::string LastDateText(const Date& date);
-std::string LastTimeText(const TimeOfDay& time);
+[[nodiscard]] std::string LastDateText(const Date& date);
+[[nodiscard]] std::string LastTimeText(const TimeOfDay& time);
 
 // Reads the key texts: fields split at "-" (date) or ":" (time), each field
 // cut to 9 characters and read as a decimal integer (0 when it holds none).
 // The date must have a DayNumber and the time must be a 24-hour time, else
 // false.
-bool ParseLastDate(std::string_view text, Date* date);
-bool ParseLastTime(std::string_view text, TimeOfDay* time);
+[[nodiscard]] bool ParseLastDate(std::string_view text, Date* date);
+[[nodiscard]] bool ParseLastTime(std::string_view text, TimeOfDay* time);
 
 // The reading rule of one run. The first reading returns the stored moment
 // when both keys are present, and fails (0, nothing remembered) when they do
@@ -48,11 +48,11 @@ class LastMoment {
   explicit LastMoment(const Today& today) : today_(today) {}
 
   // 1 and the moment in *moment, or 0 (first reading of invalid keys).
-  int Read(const std::optional<std::string>& last_date, const std::optional<std::string>& last_time,
-           Moment* moment);
+  [[nodiscard]] int Read(const std::optional<std::string>& last_date,
+                         const std::optional<std::string>& last_time, Moment* moment);
 
   // The moment remembered last, if any.
-  const std::optional<Moment>& remembered() const { return remembered_; }
+  [[nodiscard]] const std::optional<Moment>& remembered() const { return remembered_; }
 
   // The key texts to write at close: the moment remembered last, or now when
   // nothing was remembered in this run.
@@ -60,10 +60,10 @@ class LastMoment {
     std::string last_date;
     std::string last_time;
   };
-  Texts TextsToWrite() const;
+  [[nodiscard]] Texts TextsToWrite() const;
 
  private:
-  Moment Current() const;
+  [[nodiscard]] Moment Current() const;
 
   const Today& today_;
   bool first_reading_done_ = false;

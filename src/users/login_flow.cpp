@@ -1,9 +1,9 @@
 #include "users/login_flow.h"
 
 #include "common/format.h"
+#include "common/string_ids.h"
 #include "common/string_table.h"
 #include "users/password_file.h"
-#include "common/string_ids.h"
 #include "users/user_registry.h"
 #include "users/workspace_files.h"
 
@@ -14,7 +14,7 @@ LoginFlow::LoginFlow(std::string root, FileSystem& fs, Host& host)
 
 std::string PrepareRegistry(const std::string& root, FileSystem& fs, Host& host) {
   std::string program_directory = ProgramDirectory(root, fs, host);
-  UserRegistry registry(program_directory);
+  UserRegistry registry(program_directory, fs);
   if (!registry.Readable()) {
     if (!registry.CreateIfMissing()) host.Fatal(kStrPasswordWriteFailed);
     if (fs.IsDirectory(JoinPath(program_directory, kSampleUserName)) &&
@@ -26,7 +26,7 @@ std::string PrepareRegistry(const std::string& root, FileSystem& fs, Host& host)
 
 LoginFlow::Decision LoginFlow::Begin() {
   program_directory_ = PrepareRegistry(root_, fs_, host_);
-  UserRegistry registry(program_directory_);
+  UserRegistry registry(program_directory_, fs_);
   std::optional<std::string> name = registry.FindDefaultUser();
   if (!name) return Decision::kShowUsersDialog;
   user_ = MakeCurrentUser(program_directory_, *name);
@@ -40,6 +40,10 @@ std::string LoginFlow::PasswordCaption() const {
 }
 
 bool LoginFlow::SubmitPassword(std::string_view text) {
+  if (PasswordDamaged(fs_, user_.directory)) {
+    host_.Inform(kStrPasswordDamaged);
+    return false;
+  }
   if (CheckPassword(fs_, host_, user_.directory, text)) return true;
   host_.Inform(kStrIncorrectPassword);
   return false;

@@ -20,7 +20,7 @@ namespace tarvok {
 // 1119 when it is unusable); a missing registry is created empty (fatal 1117
 // when it cannot be) and, when the program directory holds an "Example"
 // directory, the sample user is registered. Returns the program directory.
-std::string PrepareRegistry(const std::string& root, FileSystem& fs, Host& host);
+[[nodiscard]] std::string PrepareRegistry(const std::string& root, FileSystem& fs, Host& host);
 
 class LoginUi {
  public:
@@ -32,11 +32,11 @@ class LoginUi {
     enum class Choice { kOk, kCancel, kChooseUser } choice = Choice::kCancel;
     std::string text;
   };
-  virtual PasswordAnswer AskDefaultUserPassword(const std::string& caption) = 0;
+  [[nodiscard]] virtual PasswordAnswer AskDefaultUserPassword(const std::string& caption) = 0;
 
   // Runs the users dialog over `model` (already opened); true when it ended
   // with Start, false for Cancel.
-  virtual bool RunUsersDialog(UsersDialogModel& model) = 0;
+  [[nodiscard]] virtual bool RunUsersDialog(UsersDialogModel& model) = 0;
 };
 
 class LoginFlow {
@@ -52,26 +52,26 @@ class LoginFlow {
 
   // PrepareRegistry, then a look at the default user: its directory must
   // exist and its data must not be in use for a direct start.
-  Decision Begin();
+  [[nodiscard]] Decision Begin();
 
   // The user to start: the default user after Begin, the chosen user after a
   // successful Login.
-  const CurrentUser& user() const { return user_; }
-  const std::string& program_directory() const { return program_directory_; }
+  [[nodiscard]] const CurrentUser& user() const { return user_; }
+  [[nodiscard]] const std::string& program_directory() const { return program_directory_; }
 
   // The caption of the password dialog: "User - %s - " with the name.
-  std::string PasswordCaption() const;
+  [[nodiscard]] std::string PasswordCaption() const;
   // OK of the password dialog: true when the password is right; otherwise
   // message 1050 is shown and the dialog is shown again. Wrong passwords
   // never lock anybody out.
-  bool SubmitPassword(std::string_view text);
+  [[nodiscard]] bool SubmitPassword(std::string_view text);
 
   // The whole login: 1 when a user is logged in (user() is set), 0 when the
   // user gave up.
-  int Login(LoginUi& ui, bool reminder_autostarts = false);
+  [[nodiscard]] int Login(LoginUi& ui, bool reminder_autostarts = false);
 
  private:
-  int RunUsersDialog(LoginUi& ui, bool reminder_autostarts);
+  [[nodiscard]] int RunUsersDialog(LoginUi& ui, bool reminder_autostarts);
 
   std::string root_;
   FileSystem& fs_;

@@ -40,7 +40,7 @@ using Choice = LoginUi::PasswordAnswer::Choice;
 class LoginFlowTest : public ::testing::Test {
  protected:
   void AddUser(const std::string& name, const std::string& password = "") {
-    UserRegistry(root_.path()).CreateIfMissing();
+    ASSERT_TRUE(UserRegistry(root_.path()).CreateIfMissing());
     ASSERT_TRUE(NewUserForm(root_.path(), fs_, host_).Submit(name, password, password).done);
   }
 
@@ -75,7 +75,7 @@ TEST_F(LoginFlowTest, AFirstRunWithAnExampleDirectoryRegistersTheSampleUser) {
 TEST_F(LoginFlowTest, TheDefaultUserWithoutPasswordStartsWithoutAnyDialog) {
   AddUser("Ann");
   AddUser("Bob");
-  UserRegistry(root_.path()).SetDefaultUser(1, "Bob");
+  ASSERT_TRUE(UserRegistry(root_.path()).SetDefaultUser(1, "Bob"));
   ScriptedLoginUi ui;
   LoginFlow flow(root_.path(), fs_, host_);
   EXPECT_EQ(flow.Login(ui), 1);
@@ -91,7 +91,7 @@ TEST_F(LoginFlowTest, TheDefaultUserWithoutPasswordStartsWithoutAnyDialog) {
   EXPECT_EQ(options.Text(), std::string(String(500)));
   options.Choose(UsersOptionsModel::kMoreThanOneUser);
   EXPECT_EQ(options.Text(), std::string(String(501)));
-  options.Ok();
+  EXPECT_TRUE(options.Ok());
   ScriptedLoginUi again;
   EXPECT_EQ(LoginFlow(root_.path(), fs_, host_).Login(again), 0);
   EXPECT_EQ(again.users_dialogs, 1);
@@ -101,7 +101,7 @@ TEST_F(LoginFlowTest, TheDefaultUserWithoutPasswordStartsWithoutAnyDialog) {
 
 TEST_F(LoginFlowTest, TheDefaultUsersPasswordIsAskedUntilRightOrGivenUp) {
   AddUser("Ann", "pw");
-  UserRegistry(root_.path()).SetDefaultUser(1, "Ann");
+  ASSERT_TRUE(UserRegistry(root_.path()).SetDefaultUser(1, "Ann"));
   ScriptedLoginUi ui;
   ui.answers = {{Choice::kOk, "x"}, {Choice::kOk, "PW"}, {Choice::kOk, "pw"}};
   LoginFlow flow(root_.path(), fs_, host_);
@@ -122,14 +122,14 @@ TEST_F(LoginFlowTest, TheDefaultUsersPasswordIsAskedUntilRightOrGivenUp) {
 TEST_F(LoginFlowTest, AMissingOrBusyDefaultUserFallsBackToTheUsersDialog) {
   AddUser("Ann");
   AddUser("Bob");
-  UserRegistry(root_.path()).SetDefaultUser(1, "Bob");
+  ASSERT_TRUE(UserRegistry(root_.path()).SetDefaultUser(1, "Bob"));
   OpenResult held = fs_.Open(root_.File("Bob/organiz.fl"), Access::kReadWrite, Share::kReadWrite,
                              Disposition::kOpenOrCreate);
   ASSERT_EQ(held.status, OpenStatus::kOk);
   EXPECT_EQ(LoginFlow(root_.path(), fs_, host_).Begin(), LoginFlow::Decision::kShowUsersDialog);
   held.file.reset();
 
-  UserRegistry(root_.path()).SetDefaultUser(1, "Ann");
+  ASSERT_TRUE(UserRegistry(root_.path()).SetDefaultUser(1, "Ann"));
   ASSERT_TRUE(fs_.RemoveDirectory(root_.File("Ann")));
   ScriptedLoginUi ui;
   ui.start_in_users_dialog = true;  // Start on the first name: Ann
@@ -142,7 +142,7 @@ TEST_F(LoginFlowTest, AMissingOrBusyDefaultUserFallsBackToTheUsersDialog) {
 TEST_F(LoginFlowTest, AnUnusableRootIsFatal1119) {
   LoginFlow flow(root_.File("missing"), fs_, host_);
   try {
-    flow.Begin();
+    (void)flow.Begin();
     FAIL() << "no fatal error";
   } catch (const FatalErrorRaised& e) {
     EXPECT_EQ(e.id(), 1119);

@@ -27,20 +27,23 @@ class NewUserForm {
   // different password and confirmation give 1058; a directory that cannot be
   // created (or a name that cannot name one) gives 1059. Otherwise the
   // directory is made (an existing one is reused), a non-empty password is
-  // stored, the user is registered and the form is done. `focus` names the
+  // stored, the user is registered and the form is done. When the password
+  // cannot be stored (1117), the installation filled up meanwhile (1165) or
+  // the registry cannot be written (8002), what was made is removed again. `focus` names the
   // edit to focus after a message.
   struct Outcome {
     bool done = false;
     int message = 0;
     int focus = 0;  // control id, 0 when done
   };
-  Outcome Submit(std::string_view name, std::string_view password, std::string_view confirmation);
+  [[nodiscard]] Outcome Submit(std::string_view name, std::string_view password,
+                               std::string_view confirmation);
 
   // The new user, once Submit is done.
-  const CurrentUser& user() const { return user_; }
+  [[nodiscard]] const CurrentUser& user() const { return user_; }
 
  private:
-  Outcome Refuse(int message, int focus);
+  [[nodiscard]] Outcome Refuse(int message, int focus);
 
   std::string program_directory_;
   FileSystem& fs_;

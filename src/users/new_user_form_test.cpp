@@ -16,7 +16,7 @@ namespace {
 
 class NewUserFormTest : public ::testing::Test {
  protected:
-  NewUserFormTest() : registry_(root_.path()) { registry_.CreateIfMissing(); }
+  NewUserFormTest() : registry_(root_.path()) { EXPECT_TRUE(registry_.CreateIfMissing()); }
 
   NewUserForm::Outcome Add(const std::string& name, const std::string& password = "",
                            const std::string& confirmation = "") {
@@ -105,7 +105,7 @@ TEST_F(NewUserFormTest, OnlyTheFirstBlankIsRemovedAndNamesAreCutToEightBytes) {
 
 TEST_F(NewUserFormTest, AnExistingDirectoryIsReusedWithoutItsOldPassword) {
   ASSERT_TRUE(fs_.MakeDirectory(root_.File("Ann")));
-  SetPassword(fs_, host_, root_.File("Ann"), "old");
+  ASSERT_TRUE(SetPassword(fs_, host_, root_.File("Ann"), "old"));
   ASSERT_TRUE(Add("Ann").done);
   EXPECT_FALSE(HasPassword(fs_, root_.File("Ann")));
   // A file where the directory should be cannot be reused.

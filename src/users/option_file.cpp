@@ -4,6 +4,7 @@
 #include "common/format.h"
 #include "common/result.h"
 #include "common/string_table.h"
+#include "platform/memory_file.h"
 
 namespace tarvok {
 namespace {
@@ -110,12 +111,26 @@ std::vector<std::string> DefaultOptionItems(const OptionFileKind& kind) {
   return items;
 }
 
+std::string DefaultOptionFileBytes(const OptionFileKind& kind) {
+  std::string bytes;
+  OptionFile file(std::make_unique<MemoryFile>(&bytes), kind, true);
+  (void)file.WriteDefaults();  // memory takes every write
+  return bytes;
+}
+
 bool EnsureOptionFile(FileSystem& fs, const std::string& path, const OptionFileKind& kind) {
-  std::unique_ptr<OptionFile> file = OptionFile::Open(fs, path, kind);
-  if (!file) return false;
-  // A file left empty by an interrupted creation is filled as well.
-  if (file->created() || file->Empty()) return file->WriteDefaults();
-  return true;
+  // A new file is written whole, so that a full disk leaves none rather than
+  // a part; a file left empty by an older, interrupted creation is filled
+  // the same way.
+  // The file is held without sharing meanwhile, so a copy that has it open
+  // never has it swapped away.
+  OpenResult held = fs.Open(path, Access::kReadWrite, Share::kNone, Disposition::kOpenExisting);
+  if (held.status == OpenStatus::kOk) {
+    if (held.file->Size() != 0) return true;
+  } else if (held.status != OpenStatus::kNotFound) {
+    return false;
+  }
+  return ReplaceWholeFile(fs, path, DefaultOptionFileBytes(kind));
 }
 
 std::vector<std::string> CheckOptionFile(FileSystem& fs, const std::string& path,

@@ -20,41 +20,43 @@ class OptionFile {
   // Opens the file for reading and writing, creating an empty one when it is
   // missing (created() tells). nullptr when it cannot be opened; *status (when
   // given) says why.
-  static std::unique_ptr<OptionFile> Open(FileSystem& fs, const std::string& path,
-                                          const OptionFileKind& kind, OpenStatus* status = nullptr);
+  [[nodiscard]] static std::unique_ptr<OptionFile> Open(FileSystem& fs, const std::string& path,
+                                                        const OptionFileKind& kind,
+                                                        OpenStatus* status = nullptr);
 
   // Whether the file did not exist before Open.
-  bool created() const { return created_; }
-  const OptionFileKind& kind() const { return kind_; }
+  [[nodiscard]] bool created() const { return created_; }
+  [[nodiscard]] const OptionFileKind& kind() const { return kind_; }
   // Whether the file holds no byte at all.
-  bool Empty();
+  [[nodiscard]] bool Empty();
 
   // The option bytes; nullopt when the file is shorter than the header.
-  std::optional<std::vector<uint8_t>> ReadHeader();
+  [[nodiscard]] std::optional<std::vector<uint8_t>> ReadHeader();
   // Writes the header: `bytes` cut or zero-padded to the header size.
-  bool WriteHeader(const std::vector<uint8_t>& bytes);
+  [[nodiscard]] bool WriteHeader(const std::vector<uint8_t>& bytes);
 
   // Stores `text` (cut to fit the item) in the first free item, else after the
   // last item. kOk or kFail (also for a file without items).
-  int AddItem(std::string_view text);
+  [[nodiscard]] int AddItem(std::string_view text);
   // Frees the first used item whose text equals `text` (compared over at most
   // the item size). kOk, or kFail when there is none.
-  int RemoveItem(std::string_view text);
+  [[nodiscard]] int RemoveItem(std::string_view text);
   // The texts of the used items in file order. A partial item at the end of a
   // damaged file is not an item.
-  std::vector<std::string> UsedItems();
+  [[nodiscard]] std::vector<std::string> UsedItems();
 
   // Writes the default header and the default items of the kind.
-  bool WriteDefaults();
+  [[nodiscard]] bool WriteDefaults();
 
  private:
+  friend std::string DefaultOptionFileBytes(const OptionFileKind& kind);
   OptionFile(std::unique_ptr<File> file, const OptionFileKind& kind, bool created)
       : file_(std::move(file)), kind_(kind), created_(created) {}
 
-  size_t ItemStride() const { return kind_.item_size + 1; }
+  [[nodiscard]] size_t ItemStride() const { return kind_.item_size + 1; }
   // The number of whole items the file holds.
-  uint64_t ItemCount();
-  bool WriteItem(uint64_t index, uint8_t state, std::string_view text);
+  [[nodiscard]] uint64_t ItemCount();
+  [[nodiscard]] bool WriteItem(uint64_t index, uint8_t state, std::string_view text);
 
   std::unique_ptr<File> file_;
   OptionFileKind kind_;
@@ -63,18 +65,22 @@ class OptionFile {
 
 // The default item texts of a kind: the strings from its first id onwards,
 // while the next id exists.
-std::vector<std::string> DefaultOptionItems(const OptionFileKind& kind);
+[[nodiscard]] std::vector<std::string> DefaultOptionItems(const OptionFileKind& kind);
 
-// Opens the option file at `path` and, when it was just created (or is still
-// empty), fills it with the kind's defaults; then closes it. False when it
-// cannot be opened or written.
-bool EnsureOptionFile(FileSystem& fs, const std::string& path, const OptionFileKind& kind);
+// The bytes of a new option file of the kind: its default header and items.
+[[nodiscard]] std::string DefaultOptionFileBytes(const OptionFileKind& kind);
+
+// Creates the option file at `path` holding the kind's defaults when it is
+// missing (or empty), written whole; an existing file is left as it is.
+// False when it cannot be written.
+[[nodiscard]] bool EnsureOptionFile(FileSystem& fs, const std::string& path,
+                                    const OptionFileKind& kind);
 
 // Problems of the option file at `path`, one line each: a missing or
 // unreadable file, a header cut short, bytes of a partial item at the end,
 // and items whose state is neither used nor free. Nothing is written.
-std::vector<std::string> CheckOptionFile(FileSystem& fs, const std::string& path,
-                                         const OptionFileKind& kind);
+[[nodiscard]] std::vector<std::string> CheckOptionFile(FileSystem& fs, const std::string& path,
+                                                       const OptionFileKind& kind);
 
 }  // namespace tarvok
 

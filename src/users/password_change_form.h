@@ -23,24 +23,28 @@ class PasswordChangeForm {
 
   // Opening: a user without a password has the old-password edit and Delete
   // Password disabled, and the old-password label reads string 2176.
-  bool has_old_password() const { return has_old_password_; }
-  bool old_password_enabled() const { return has_old_password_; }
-  bool delete_enabled() const { return has_old_password_; }
+  [[nodiscard]] bool has_old_password() const { return has_old_password_; }
+  [[nodiscard]] bool old_password_enabled() const { return has_old_password_; }
+  [[nodiscard]] bool delete_enabled() const { return has_old_password_; }
   // The label of the old-password edit when it differs from the template's.
-  std::string OldPasswordLabel() const;
+  [[nodiscard]] std::string OldPasswordLabel() const;
 
-  // OK: with a password, a wrong old one gives message 1062; new and
+  // OK: a damaged password file gives message 8003 (it must be deleted
+  // first); with a password, a wrong old one gives message 1062; new and
   // confirmation that differ give 1061; an empty new password gives 1060;
-  // otherwise the new password is stored and the dialog ends.
-  DialogOutcome Ok(std::string_view old_password, std::string_view new_password,
-                   std::string_view confirmation);
+  // otherwise the new password is stored and the dialog ends. A password that
+  // cannot be stored gives 1117 and leaves the old one.
+  [[nodiscard]] DialogOutcome Ok(std::string_view old_password, std::string_view new_password,
+                                 std::string_view confirmation);
 
   // Delete Password: a wrong old password gives 1062; otherwise question 1144
-  // is asked and Yes removes the password and ends the dialog.
-  DialogOutcome DeletePassword(std::string_view old_password);
+  // is asked and Yes removes the password and ends the dialog. A damaged
+  // password file, which no old password can match, is removed without one
+  // when the installation's owner runs the program (anyone else: 8003).
+  [[nodiscard]] DialogOutcome DeletePassword(std::string_view old_password);
 
  private:
-  DialogOutcome Refuse(int message);
+  [[nodiscard]] DialogOutcome Refuse(int message);
 
   std::string user_directory_;
   FileSystem& fs_;

@@ -1,6 +1,7 @@
 #include "users/password_change_form.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "platform/file.h"
 #include "testing/file_bytes.h"
@@ -32,7 +33,7 @@ TEST_F(PasswordChangeFormTest, AUserWithoutPasswordGetsOneWithoutTheOldField) {
 }
 
 TEST_F(PasswordChangeFormTest, ChangingAndDeletingNeedTheOldPassword) {
-  SetPassword(fs_, host_, dir_.path(), "old");
+  ASSERT_TRUE(SetPassword(fs_, host_, dir_.path(), "old"));
   PasswordChangeForm form(dir_.path(), fs_, host_);
   EXPECT_TRUE(form.delete_enabled());
   EXPECT_EQ(form.OldPasswordLabel(), "");
@@ -53,34 +54,44 @@ TEST_F(PasswordChangeFormTest, ChangingAndDeletingNeedTheOldPassword) {
   EXPECT_FALSE(HasPassword(fs_, dir_.path()));
 }
 
-TEST_F(PasswordChangeFormTest, ADamagedPasswordFileNeverCrashesNorLocksOut) {
-  // Too short: compared with what it holds.
-  WriteFileBytes(dir_.File("org.fl"), "abc");
-  EXPECT_TRUE(CheckPassword(fs_, host_, dir_.path(), "abc"));
-  EXPECT_FALSE(CheckPassword(fs_, host_, dir_.path(), ""));
+TEST_F(PasswordChangeFormTest, ADamagedPasswordFileIsReportedAndTheOwnerCanClearIt) {
+  // The user directory sits in an installation this test's account owns.
+  const std::string user = dir_.File("Ann");
+  ASSERT_TRUE(fs_.MakeDirectory(user));
+  for (const std::string& damaged : {std::string(), std::string("abc"), std::string(21, 'x')}) {
+    SCOPED_TRACE(damaged.size());
+    WriteFileBytes(JoinPath(user, "org.fl"), damaged);
+    EXPECT_TRUE(PasswordDamaged(fs_, user));
+    // A cut file never matches the text it still holds.
+    EXPECT_FALSE(CheckPassword(fs_, host_, user, "abc"));
+    PasswordChangeForm form(user, fs_, host_);
+    EXPECT_EQ(form.Ok("abc", "new", "new").message, 8003);
+    host_.AnswerNext(true);
+    EXPECT_TRUE(form.DeletePassword("").done);
+    EXPECT_FALSE(HasPassword(fs_, user));
+  }
   // Twenty bytes without a terminating zero match nothing typed; a new
   // password replaces them whole.
-  WriteFileBytes(dir_.File("org.fl"), "01234567890123456789");
-  EXPECT_FALSE(CheckPassword(fs_, host_, dir_.path(), "0123456789012345678"));
-  SetPassword(fs_, host_, dir_.path(), "x");
-  std::string stored;
-  ASSERT_TRUE(ReadWholeFile(fs_, dir_.File("org.fl"), &stored));
-  EXPECT_EQ(stored, std::string("x") + std::string(19, '\0'));
+  WriteFileBytes(JoinPath(user, "org.fl"), "01234567890123456789");
+  EXPECT_FALSE(PasswordDamaged(fs_, user));
+  EXPECT_FALSE(CheckPassword(fs_, host_, user, "0123456789012345678"));
+  ASSERT_TRUE(SetPassword(fs_, host_, user, "x"));
+  EXPECT_EQ(FileBytes(JoinPath(user, "org.fl")), std::string("x") + std::string(19, '\0'));
 }
 
-TEST_F(PasswordChangeFormTest, FailuresOfThePasswordFileAreFatal) {
+TEST_F(PasswordChangeFormTest, FailuresOfThePasswordFileAreReported) {
   try {
-    CheckPassword(fs_, host_, dir_.path(), "x");
+    (void)CheckPassword(fs_, host_, dir_.path(), "x");
     FAIL();
   } catch (const FatalErrorRaised& e) {
     EXPECT_EQ(e.id(), 1116);
   }
-  try {
-    SetPassword(fs_, host_, dir_.File("missing"), "x");
-    FAIL();
-  } catch (const FatalErrorRaised& e) {
-    EXPECT_EQ(e.id(), 1117);
-  }
+  // A password that cannot be written leaves the old one whole.
+  ASSERT_TRUE(SetPassword(fs_, host_, dir_.path(), "old"));
+  ASSERT_TRUE(fs_.MakeDirectory(dir_.File("org.fl.tmp" + std::to_string(::getpid()))));
+  EXPECT_FALSE(SetPassword(fs_, host_, dir_.path(), "new"));
+  EXPECT_EQ(host_.message_ids().back(), 1117);
+  EXPECT_TRUE(CheckPassword(fs_, host_, dir_.path(), "old"));
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include "users/password_file.h"
 
-#include <sys/stat.h>
-
 #include <cstdint>
 
 #include "common/coding.h"
@@ -24,35 +22,46 @@ bool HasPassword(FileSystem& fs, const std::string& user_directory) {
   return fs.Exists(PasswordPath(user_directory));
 }
 
+bool PasswordDamaged(FileSystem& fs, const std::string& user_directory) {
+  int64_t size = fs.FileSize(PasswordPath(user_directory));
+  return size >= 0 && size != static_cast<int64_t>(kPasswordFileSize);
+}
+
 bool CheckPassword(FileSystem& fs, Host& host, const std::string& user_directory,
                    std::string_view text) {
   OpenResult opened = fs.Open(PasswordPath(user_directory), Access::kRead, Share::kReadWrite,
                               Disposition::kOpenExisting);
   if (opened.status != OpenStatus::kOk) host.Fatal(kStrPasswordReadFailed);
+  int64_t size = opened.file->Size();
+  if (size < 0) host.Fatal(kStrPasswordReadFailed);
+  // Comparing with whatever a damaged file holds could let a cut file match
+  // a shorter text than the user's password: it matches nothing, and the
+  // callers say what is wrong and how it is cleared (PasswordDamaged).
+  if (size != static_cast<int64_t>(kPasswordFileSize)) return false;
   uint8_t stored[kPasswordFileSize] = {};
-  // A short file is compared with what it holds, so that damage never locks
-  // the user out of their data for good.
-  if (opened.file->ReadUpTo(0, stored, sizeof stored) < 0) host.Fatal(kStrPasswordReadFailed);
+  if (!opened.file->ReadAt(0, stored, sizeof stored)) host.Fatal(kStrPasswordReadFailed);
   std::string stored_text = DecodeText(stored, sizeof stored);
   std::string typed = PasswordAsTyped(text);
   return !typed.empty() && stored_text == typed;
 }
 
-void SetPassword(FileSystem& fs, Host& host, const std::string& user_directory,
+bool SetPassword(FileSystem& fs, Host& host, const std::string& user_directory,
                  std::string_view text) {
-  std::string path = PasswordPath(user_directory);
-  OpenResult opened = fs.Open(path, Access::kReadWrite, Share::kNone, Disposition::kOpenOrCreate);
-  if (opened.status != OpenStatus::kOk) host.Fatal(kStrPasswordWriteFailed);
-  // Owner only, before the text is in it.
-  ::chmod(path.c_str(), S_IRUSR | S_IWUSR);
   uint8_t bytes[kPasswordFileSize];
   EncodeText(bytes, sizeof bytes, PasswordAsTyped(text));
-  if (!opened.file->WriteAt(0, bytes, sizeof bytes) || !opened.file->Truncate(sizeof bytes))
-    host.Fatal(kStrPasswordWriteFailed);
+  if (ReplaceWholeFile(fs, PasswordPath(user_directory),
+                       std::string(reinterpret_cast<const char*>(bytes), sizeof bytes),
+                       FileMode::kOwnerOnly)) {
+    return true;
+  }
+  host.Inform(kStrPasswordWriteFailed);
+  return false;
 }
 
-void RemovePassword(FileSystem& fs, Host& host, const std::string& user_directory) {
-  if (!fs.Remove(PasswordPath(user_directory))) host.Fatal(kStrPasswordRemoveFailed);
+bool RemovePassword(FileSystem& fs, Host& host, const std::string& user_directory) {
+  if (fs.Remove(PasswordPath(user_directory))) return true;
+  host.Inform(kStrPasswordRemoveFailed);
+  return false;
 }
 
 }  // namespace tarvok

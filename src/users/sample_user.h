@@ -8,10 +8,9 @@
 
 namespace tarvok {
 
-
 // When `user_name` is the sample user's name, fixes today to 3 June 1996 for
 // the rest of the run and returns true.
-bool FixTodayForSampleUser(const std::string& user_name, Today& today);
+[[nodiscard]] bool FixTodayForSampleUser(const std::string& user_name, Today& today);
 
 }  // namespace tarvok
 

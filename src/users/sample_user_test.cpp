@@ -13,10 +13,10 @@ TEST(SampleUserTest, OnlyTheSampleUserWorksOnTheFixedDay) {
   Date date;
   EXPECT_FALSE(FixTodayForSampleUser("example", today));
   EXPECT_FALSE(FixTodayForSampleUser("Ann", today));
-  today.Get(&date);
+  (void)today.Get(&date);
   EXPECT_EQ(date, (Date{2001, 2, 3}));
   EXPECT_TRUE(FixTodayForSampleUser("Example", today));
-  today.Get(&date);
+  (void)today.Get(&date);
   EXPECT_EQ(date, (Date{1996, 6, 3}));
 }
 

@@ -1,10 +1,10 @@
 #include "users/user_actions.h"
 
 #include "common/format.h"
+#include "common/string_ids.h"
 #include "common/string_table.h"
 #include "users/current_user.h"
 #include "users/password_file.h"
-#include "common/string_ids.h"
 #include "users/user_registry.h"
 #include "users/workspace_files.h"
 
@@ -16,6 +16,11 @@ namespace {
 DialogOutcome AskUserPassword(FileSystem& fs, Host& host, const std::string& user_directory,
                               const PasswordPrompt& ask) {
   if (!HasPassword(fs, user_directory)) return {true, 0};
+  if (PasswordDamaged(fs, user_directory)) {
+    // No text can open a damaged file; asking would only refuse again.
+    host.Inform(kStrPasswordDamaged);
+    return {false, kStrPasswordDamaged};
+  }
   std::optional<std::string> typed = ask ? ask() : std::nullopt;
   if (!typed) return {};
   if (!CheckPassword(fs, host, user_directory, *typed)) {
@@ -38,8 +43,12 @@ DialogOutcome CheckUserStart(FileSystem& fs, Host& host, const std::string& user
 
 bool RoomForNewUser(const std::string& program_directory, Host& host) {
   if (UserRegistry(program_directory).CountUsers() < kMaxUsers) return true;
-  host.Inform(kStrMaxUsers, Format(std::string(String(kStrMaxUsers)).c_str(), kMaxUsers));
+  ReportNoRoom(host);
   return false;
+}
+
+void ReportNoRoom(Host& host) {
+  host.Inform(kStrMaxUsers, Format(std::string(String(kStrMaxUsers)).c_str(), kMaxUsers));
 }
 
 DialogOutcome DeleteUser(FileSystem& fs, Host& host, const std::string& program_directory,
@@ -52,9 +61,15 @@ DialogOutcome DeleteUser(FileSystem& fs, Host& host, const std::string& program_
   DialogOutcome password = AskUserPassword(fs, host, directory, ask);
   if (!password.done) return password;
   if (!host.Ask(kStrDeleteUser)) return {};
-  UserRegistry(program_directory).RemoveUser(name);
-  if (HasPassword(fs, directory)) RemovePassword(fs, host, directory);
-  DeleteWorkspace(fs, directory);
+  // The registry first: a user it still lists must keep their files, and a
+  // user it no longer lists is deleted even if a file stays behind.
+  if (!UserRegistry(program_directory, fs).RemoveUser(name)) {
+    host.Inform(kStrRegistryWriteFailed);
+    return {false, kStrRegistryWriteFailed};
+  }
+  bool removed = !HasPassword(fs, directory) || fs.Remove(JoinPath(directory, kPasswordFileName));
+  removed &= DeleteWorkspace(fs, directory);
+  if (!removed) host.Inform(kStrUserFilesRemain);
   return {true, 0};
 }
 

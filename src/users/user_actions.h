@@ -16,20 +16,28 @@ namespace tarvok {
 // before the default mark is touched: message 1052 when the data is in use;
 // with a password, `ask` is called once: Cancel leaves the dialog as it is
 // (message 0), a wrong text gives message 1050. done when the user may start.
-DialogOutcome CheckUserStart(FileSystem& fs, Host& host, const std::string& user_directory,
-                             const PasswordPrompt& ask);
+// A damaged password file refuses with message 8003.
+[[nodiscard]] DialogOutcome CheckUserStart(FileSystem& fs, Host& host,
+                                           const std::string& user_directory,
+                                           const PasswordPrompt& ask);
 
 // Whether one more user may be created; otherwise string 1165 filled with the
 // maximum is shown and false returned.
-bool RoomForNewUser(const std::string& program_directory, Host& host);
+[[nodiscard]] bool RoomForNewUser(const std::string& program_directory, Host& host);
+// Shows string 1165 filled with the maximum.
+void ReportNoRoom(Host& host);
 
 // Delete User for the registered user `name`: message 1054 when the data is
 // in use; with a password, `ask` is called once (Cancel: nothing happens; a
-// wrong text: message 1050); then question 1143. On Yes the user's section
-// and number leave the registry (LASTUSER becomes the highest number left,
-// 0 when none), org.fl is removed and the Workspace deleted; done.
-DialogOutcome DeleteUser(FileSystem& fs, Host& host, const std::string& program_directory,
-                         const std::string& name, const PasswordPrompt& ask);
+// wrong text: message 1050; a damaged password file: message 8003); then
+// question 1143. On Yes the user's section and number leave the registry
+// (LASTUSER becomes the highest number left, 0 when none); only when that was
+// written are org.fl and the Workspace deleted (a file that stays is reported
+// with message 8008); done. A registry that cannot be written: message 8002,
+// nothing deleted.
+[[nodiscard]] DialogOutcome DeleteUser(FileSystem& fs, Host& host,
+                                       const std::string& program_directory,
+                                       const std::string& name, const PasswordPrompt& ask);
 
 }  // namespace tarvok
 

@@ -15,17 +15,17 @@ inline constexpr size_t kUserNameMax = 8;
 // What the name edit yields: the typed text cut to kUserNameMax bytes (never
 // inside a UTF-8 character), without its first blank. Blanks left at either
 // end are dropped as well, because the registry could not give them back.
-std::string NormalizeUserName(std::string_view typed);
+[[nodiscard]] std::string NormalizeUserName(std::string_view typed);
 
 // Whether a and b name the same user: their first 9 bytes compared with ASCII
 // letters folded.
-bool SameUserName(std::string_view a, std::string_view b);
+[[nodiscard]] bool SameUserName(std::string_view a, std::string_view b);
 
 // Whether a name can serve as the registry key, the section name and the
 // directory name at once: not empty, not "." or "..", no path separator, no
 // bracket or double quote (the registry's syntax), no control character, and
 // not the name of the registry's own USERS section.
-bool IsUsableUserName(std::string_view name);
+[[nodiscard]] bool IsUsableUserName(std::string_view name);
 
 }  // namespace tarvok
 

@@ -1,5 +1,6 @@
 #include "users/user_registry.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 
@@ -12,12 +13,11 @@
 namespace tarvok {
 namespace {
 
-// The registry as it is on disk at one moment. A writer replaces the file in
-// one rename, so a plain read always sees a whole file.
-ProfileText Snapshot(const std::string& path) {
-  std::string contents;
-  ReadWholeFile(LocalFileSystem(), path, &contents);
-  return ProfileText(contents);
+// The registry as it is on disk at one moment, read under its shared lock
+// (waiting for a writer); an empty registry when it cannot be read.
+ProfileText Snapshot(const ProfileFile& file) {
+  std::optional<ProfileText> text = file.Read();
+  return text ? std::move(*text) : ProfileText("");
 }
 
 // The number a key of USERS stands for: a plain decimal "1", "2", ... as the
@@ -58,50 +58,8 @@ bool CarriesDefault(const ProfileText& text, const std::string& user) {
   return value && ParseProfileInt(*value) == 1;
 }
 
-}  // namespace
-
-UserRegistry::UserRegistry(const std::string& program_directory)
-    : file_(JoinPath(program_directory, kRegistryFileName)) {}
-
-std::optional<int> UserRegistry::LastUser() const { return ReadLastUser(Snapshot(path())); }
-
-std::vector<RegisteredUser> UserRegistry::Users() const {
-  std::vector<RegisteredUser> users;
-  for (auto& [number, name] : PresentUsers(Snapshot(path()))) users.push_back({number, name});
-  return users;
-}
-
-int UserRegistry::CountUsers() const {
-  return static_cast<int>(PresentUsers(Snapshot(path())).size());
-}
-
-std::optional<std::string> UserRegistry::FindUser(const std::string& name) const {
-  for (auto& [number, present] : PresentUsers(Snapshot(path()))) {
-    if (SameUserName(present, name)) return present;
-  }
-  return std::nullopt;
-}
-
-std::optional<std::string> UserRegistry::FindDefaultUser() const {
-  ProfileText text = Snapshot(path());
-  for (auto& [number, name] : PresentUsers(text)) {
-    if (CarriesDefault(text, name)) return name;
-  }
-  return std::nullopt;
-}
-
-void UserRegistry::SetDefaultUser(int mark, const std::string& user) const {
-  ProfileText text = Snapshot(path());
-  if (!ReadLastUser(text)) return;
-  // Every carrier loses the mark, so that clearing it always leaves none.
-  for (auto& [number, name] : PresentUsers(text)) {
-    if (CarriesDefault(text, name)) file_.DeleteKey(name, kDefaultKey);
-  }
-  if (mark != -1 && !user.empty()) file_.Write(user, kDefaultKey, "1");
-}
-
-std::optional<int> UserRegistry::NumberForNewUser(const std::string& name) const {
-  ProfileText text = Snapshot(path());
+// The number for `name` in `text`: see UserRegistry::NumberForNewUser.
+std::optional<int> NumberFor(const ProfileText& text, const std::string& name) {
   int last = ReadLastUser(text).value_or(0);
   if (last <= 0) return 1;
   std::map<int, std::string> users = PresentUsers(text);
@@ -115,34 +73,121 @@ std::optional<int> UserRegistry::NumberForNewUser(const std::string& name) const
   return last + 1;
 }
 
-bool UserRegistry::AddUser(int number, const std::string& name) const {
-  int last = LastUser().value_or(0);
-  if (number > last) last = number;
-  return file_.WriteAll(kUsersSection,
-                        {{kLastUserKey, Format("%d", last)}, {Format("%d", number), name}}) &&
-         file_.Write(name, kDirKey, name);
+}  // namespace
+
+UserRegistry::UserRegistry(const std::string& program_directory, FileSystem& fs)
+    : file_(JoinPath(program_directory, kRegistryFileName), fs) {}
+
+std::optional<std::vector<RegisteredUser>> UserRegistry::ReadUsers() const {
+  std::optional<ProfileText> text = file_.Read();
+  if (!text) return std::nullopt;
+  std::vector<RegisteredUser> users;
+  for (auto& [number, name] : PresentUsers(*text)) users.push_back({number, name});
+  return users;
 }
 
-void UserRegistry::RemoveUser(const std::string& name) const {
-  ProfileText text = Snapshot(path());
-  std::optional<int> number;
-  for (auto& [n, present] : PresentUsers(text)) {
-    if (present == name) {
-      number = n;
-      break;
-    }
+std::optional<int> UserRegistry::LastUser() const { return ReadLastUser(Snapshot(file_)); }
+
+std::vector<RegisteredUser> UserRegistry::Users() const {
+  return ReadUsers().value_or(std::vector<RegisteredUser>());
+}
+
+int UserRegistry::CountUsers() const {
+  return static_cast<int>(PresentUsers(Snapshot(file_)).size());
+}
+
+std::optional<std::string> UserRegistry::FindUser(const std::string& name) const {
+  for (auto& [number, present] : PresentUsers(Snapshot(file_))) {
+    if (SameUserName(present, name)) return present;
   }
-  file_.DeleteSection(name);
-  if (number) file_.DeleteKey(kUsersSection, Format("%d", *number));
-  std::map<int, std::string> left = PresentUsers(Snapshot(path()));
-  int highest = left.empty() ? 0 : left.rbegin()->first;
-  file_.Write(kUsersSection, kLastUserKey, Format("%d", highest));
+  return std::nullopt;
 }
 
-bool UserRegistry::RegisterSampleUser() const {
-  return file_.WriteAll(kUsersSection, {{kLastUserKey, "1"}, {"1", kSampleUserName}}) &&
-         file_.Write(kSampleUserName, kDirKey, kSampleUserName);
+std::optional<std::string> UserRegistry::FindDefaultUser() const {
+  ProfileText text = Snapshot(file_);
+  for (auto& [number, name] : PresentUsers(text)) {
+    if (CarriesDefault(text, name)) return name;
+  }
+  return std::nullopt;
 }
+
+bool UserRegistry::SetDefaultUser(int mark, const std::string& user) const {
+  return file_.Update(
+      [&](ProfileText& text) {
+        if (!ReadLastUser(text)) return false;
+        // Every carrier loses the mark, so that clearing it always leaves none.
+        bool changed = false;
+        for (auto& [number, name] : PresentUsers(text)) {
+          if (CarriesDefault(text, name)) changed |= text.DeleteKey(name, kDefaultKey);
+        }
+        if (mark != -1 && !user.empty()) {
+          text.Set(user, kDefaultKey, "1");
+          changed = true;
+        }
+        return changed;
+      },
+      false);
+}
+
+std::optional<int> UserRegistry::NumberForNewUser(const std::string& name) const {
+  return NumberFor(Snapshot(file_), name);
+}
+
+AddUserResult UserRegistry::AddNewUser(const std::string& name, int max_users, int* number) const {
+  AddUserResult result = AddUserResult::kFailed;
+  int given = 0;
+  bool written = file_.Update([&](ProfileText& text) {
+    std::optional<int> free = NumberFor(text, name);
+    if (!free) {
+      result = AddUserResult::kNameTaken;
+      return false;
+    }
+    if (static_cast<int>(PresentUsers(text).size()) >= max_users) {
+      result = AddUserResult::kFull;
+      return false;
+    }
+    int last = std::max(ReadLastUser(text).value_or(0), *free);
+    text.Set(kUsersSection, kLastUserKey, Format("%d", last));
+    text.Set(kUsersSection, Format("%d", *free), name);
+    text.Set(name, kDirKey, name);
+    result = AddUserResult::kAdded;
+    given = *free;
+    return true;
+  });
+  if (!written) return AddUserResult::kFailed;
+  if (result == AddUserResult::kAdded && number != nullptr) *number = given;
+  return result;
+}
+
+bool UserRegistry::AddUser(int number, const std::string& name) const {
+  return file_.Update([&](ProfileText& text) {
+    int last = std::max(ReadLastUser(text).value_or(0), number);
+    text.Set(kUsersSection, kLastUserKey, Format("%d", last));
+    text.Set(kUsersSection, Format("%d", number), name);
+    text.Set(name, kDirKey, name);
+    return true;
+  });
+}
+
+bool UserRegistry::RemoveUser(const std::string& name) const {
+  return file_.Update([&](ProfileText& text) {
+    std::optional<int> number;
+    for (auto& [n, present] : PresentUsers(text)) {
+      if (present == name) {
+        number = n;
+        break;
+      }
+    }
+    (void)text.DeleteSection(name);  // already absent is as good as removed
+    if (number) (void)text.DeleteKey(kUsersSection, Format("%d", *number));
+    std::map<int, std::string> left = PresentUsers(text);
+    int highest = left.empty() ? 0 : left.rbegin()->first;
+    text.Set(kUsersSection, kLastUserKey, Format("%d", highest));
+    return true;
+  });
+}
+
+bool UserRegistry::RegisterSampleUser() const { return AddUser(1, kSampleUserName); }
 
 std::optional<std::string> UserRegistry::LastDate(const std::string& user) const {
   return file_.Get(user, kLastDateKey);

@@ -27,9 +27,9 @@ TEST(UserRegistryTest, ScansKeepToOneThroughLastUserInOrder) {
   EXPECT_EQ(registry.NumberForNewUser("Eve"), 2);
   EXPECT_EQ(registry.NumberForNewUser("CY"), std::nullopt);
   // Clearing the mark clears it everywhere.
-  registry.SetDefaultUser(-1, "");
+  ASSERT_TRUE(registry.SetDefaultUser(-1, ""));
   EXPECT_EQ(registry.FindDefaultUser(), std::nullopt);
-  registry.SetDefaultUser(1, "Cy");
+  ASSERT_TRUE(registry.SetDefaultUser(1, "Cy"));
   EXPECT_EQ(registry.FindDefaultUser(), "Cy");
 }
 
@@ -40,7 +40,7 @@ TEST(UserRegistryTest, WithoutLastUserThereIsNobodyAndNoDefaultIsWritten) {
   EXPECT_EQ(registry.LastUser(), std::nullopt);
   EXPECT_TRUE(registry.Users().empty());
   EXPECT_EQ(registry.NumberForNewUser("Bob"), 1);
-  registry.SetDefaultUser(1, "Ann");
+  ASSERT_TRUE(registry.SetDefaultUser(1, "Ann"));
   EXPECT_FALSE(registry.file().Get("Ann", "default"));
 }
 
@@ -59,8 +59,8 @@ TEST(UserRegistryTest, DamagedRegistriesReadWithoutHangingOrCrashing) {
     WriteFileBytes(registry.path(), contents);
     std::vector<RegisteredUser> users = registry.Users();
     for (const RegisteredUser& u : users) EXPECT_LE(u.name.size(), 8u);
-    registry.NumberForNewUser("Zed");
-    registry.FindDefaultUser();
+    (void)registry.NumberForNewUser("Zed");  // must not crash
+    (void)registry.FindDefaultUser();
   }
   WriteFileBytes(registry.path(), "[USERS]\nLASTUSER=2147483647\n1=Ann\n");
   EXPECT_EQ(registry.NumberForNewUser("Zed"), 2);

@@ -12,31 +12,57 @@ constexpr int kAbsent = 10000;
 constexpr int kStrUserProgram1Name = 2052;  // "Paint Brush       "
 constexpr int kStrUserProgram2Name = 2053;  // "Word Pad          "
 
+// The keys of a new user.mli, section by section in their order.
+void SetCreationKeys(ProfileText& text) {
+  using Keys = std::vector<std::pair<std::string, std::string>>;
+  const std::pair<const char*, Keys> sections[] = {
+      {"Coord", {{"x", "-1"}, {"y", "-1"}, {"x1", "-1"}, {"y1", "-1"}}},
+      {"Program",
+       {{"calc", "calc.exe"},
+        {"edit", "notepad.exe"},
+        {"sys", "dosprmpt.pif"},
+        {"game", "sol.exe"},
+        {"access1", ""},
+        {"access2", ""},
+        {"access3", ""}}},
+      {"Animate", {{"animate", "1"}, {"speed", "3"}}},
+      {"Sound", {{"sound", "1"}}},
+      {"User_Program",
+       {{"1", "pbrush.exe"},
+        {"1_name", std::string(String(kStrUserProgram1Name))},
+        {"2", "write.exe"},
+        {"2_name", std::string(String(kStrUserProgram2Name))}}},
+      {"EmptySize", {{"EmptySize", "200"}}},
+      {"mail", {{"message", "1"}, {"num_message", "0"}, {"last_message", "0"}}},
+  };
+  for (const auto& [section, keys] : sections) {
+    for (const auto& [key, value] : keys) text.Set(section, key, value);
+  }
+}
+
 }  // namespace
 
-void UserSettings::CreateOrLoad() {
+bool UserSettings::CreateOrLoad() {
   if (!file_.Readable()) {
-    file_.WriteAll("Coord", {{"x", "-1"}, {"y", "-1"}, {"x1", "-1"}, {"y1", "-1"}});
-    file_.WriteAll("Program", {{"calc", "calc.exe"},
-                               {"edit", "notepad.exe"},
-                               {"sys", "dosprmpt.pif"},
-                               {"game", "sol.exe"},
-                               {"access1", ""},
-                               {"access2", ""},
-                               {"access3", ""}});
-    file_.WriteAll("Animate", {{"animate", "1"}, {"speed", "3"}});
-    file_.WriteAll("Sound", {{"sound", "1"}});
-    file_.WriteAll("User_Program", {{"1", "pbrush.exe"},
-                                    {"1_name", std::string(String(kStrUserProgram1Name))},
-                                    {"2", "write.exe"},
-                                    {"2_name", std::string(String(kStrUserProgram2Name))}});
-    file_.WriteAll("EmptySize", {{"EmptySize", "200"}});
-    file_.WriteAll("mail", {{"message", "1"}, {"num_message", "0"}, {"last_message", "0"}});
+    const bool written = file_.Update([](ProfileText& text) {
+      SetCreationKeys(text);
+      return true;
+    });
+    if (!written) {
+      // No file, and none made by completing a key below: the creation
+      // values hold in memory for this run.
+      animate_ = 1;
+      speed_ = kDefaultAnimationSpeed;
+      sound_ = 1;
+      return false;
+    }
   }
   animate_ = speed_ = sound_ = -1;
-  AnimationOn();
-  AnimationSpeed();
-  SoundOn();
+  // Read into memory now; the values are asked for later.
+  (void)AnimationOn();
+  (void)AnimationSpeed();
+  (void)SoundOn();
+  return true;
 }
 
 bool UserSettings::AnimationOn() {
@@ -44,9 +70,9 @@ bool UserSettings::AnimationOn() {
   return animate_ != 0;
 }
 
-void UserSettings::SetAnimation(bool on) {
+bool UserSettings::SetAnimation(bool on) {
   animate_ = on ? 1 : 0;
-  file_.Write("Animate", "animate", on ? "1" : "0");
+  return file_.Write("Animate", "animate", on ? "1" : "0");
 }
 
 int UserSettings::AnimationSpeed() {
@@ -54,15 +80,16 @@ int UserSettings::AnimationSpeed() {
     speed_ = file_.GetInt("Animate", "speed", kAbsent);
     if (speed_ == kAbsent) {
       speed_ = kDefaultAnimationSpeed;
-      file_.Write("Animate", "speed", Format("%d", speed_));
+      // Completing a file is a courtesy: the default holds either way.
+      (void)file_.Write("Animate", "speed", Format("%d", speed_));
     }
   }
   return speed_;
 }
 
-void UserSettings::SetAnimationSpeed(int speed) {
+bool UserSettings::SetAnimationSpeed(int speed) {
   speed_ = speed;
-  file_.Write("Animate", "speed", Format("%d", speed));
+  return file_.Write("Animate", "speed", Format("%d", speed));
 }
 
 bool UserSettings::SoundOn() {
@@ -70,9 +97,9 @@ bool UserSettings::SoundOn() {
   return sound_ != 0;
 }
 
-void UserSettings::SetSound(bool on) {
+bool UserSettings::SetSound(bool on) {
   sound_ = on ? 1 : 0;
-  file_.Write("Sound", "sound", on ? "1" : "0");
+  return file_.Write("Sound", "sound", on ? "1" : "0");
 }
 
 int64_t UserSettings::CompactThreshold() const {
@@ -96,7 +123,7 @@ int UserSettings::CompactChoice() const {
   }
 }
 
-void UserSettings::SetCompactChoice(int choice) {
+bool UserSettings::SetCompactChoice(int choice) {
   const char* value = "-1";
   switch (choice) {
     case kCompactVeryOften:
@@ -114,7 +141,7 @@ void UserSettings::SetCompactChoice(int choice) {
     default:
       break;
   }
-  file_.Write("EmptySize", "EmptySize", value);
+  return file_.Write("EmptySize", "EmptySize", value);
 }
 
 int UserSettings::ReadFramePlacement(FramePlacement* placement) const {
@@ -134,45 +161,44 @@ int UserSettings::ReadFramePlacement(FramePlacement* placement) const {
   return 0;
 }
 
-void UserSettings::SaveFramePlacement(const FramePlacement& placement) const {
+bool UserSettings::SaveFramePlacement(const FramePlacement& placement) const {
   switch (placement.state) {
     case FramePlacement::State::kMinimised:
-      return;
+      return true;
     case FramePlacement::State::kMaximised:
-      file_.Write("Coord", "zoomed", "1");
-      return;
+      return file_.Write("Coord", "zoomed", "1");
     case FramePlacement::State::kNormal:
-      file_.WriteAll("Coord", {{"zoomed", "0"},
-                               {"x", Format("%d", placement.left)},
-                               {"y", Format("%d", placement.top)},
-                               {"x1", Format("%d", placement.right)},
-                               {"y1", Format("%d", placement.bottom)}});
-      return;
+      return file_.WriteAll("Coord", {{"zoomed", "0"},
+                                      {"x", Format("%d", placement.left)},
+                                      {"y", Format("%d", placement.top)},
+                                      {"x1", Format("%d", placement.right)},
+                                      {"y1", Format("%d", placement.bottom)}});
   }
+  return false;
 }
 
-void UserSettings::SaveChildZoom(bool maximised) const {
-  file_.Write("Coord", "zoomedchld", maximised ? "1" : "0");
+bool UserSettings::SaveChildZoom(bool maximised) const {
+  return file_.Write("Coord", "zoomedchld", maximised ? "1" : "0");
 }
 
 bool UserSettings::HelpMenuAutoShow() const { return file_.GetInt("Tip", "State", 1) == 1; }
 
-void UserSettings::SetHelpMenuAutoShow(bool on) const {
-  file_.Write("Tip", "State", on ? "1" : "0");
+bool UserSettings::SetHelpMenuAutoShow(bool on) const {
+  return file_.Write("Tip", "State", on ? "1" : "0");
 }
 
 int UserSettings::ReadUndoCapacity() const {
   int capacity = file_.GetInt("Undo", "nm", kAbsent);
   if (capacity == kAbsent) {
-    file_.Write("Undo", "nm", Format("%d", kDefaultUndoCapacity));
+    (void)file_.Write("Undo", "nm", Format("%d", kDefaultUndoCapacity));  // the default holds
     return kDefaultUndoCapacity;
   }
   if (capacity < 1 || capacity > kMaxUndoCapacity) return kDefaultUndoCapacity;
   return capacity;
 }
 
-void UserSettings::WriteUndoCapacity(int capacity) const {
-  file_.Write("Undo", "nm", Format("%d", capacity));
+bool UserSettings::WriteUndoCapacity(int capacity) const {
+  return file_.Write("Undo", "nm", Format("%d", capacity));
 }
 
 }  // namespace tarvok

@@ -57,49 +57,52 @@ inline constexpr int kMaxUndoCapacity = 50;
 class UserSettings {
  public:
   // `path` is the user's user.mli.
-  explicit UserSettings(std::string path) : file_(std::move(path)) {}
+  explicit UserSettings(std::string path, FileSystem& fs = LocalFileSystem())
+      : file_(std::move(path), fs) {}
 
-  const std::string& path() const { return file_.path(); }
-  const ProfileFile& file() const { return file_; }
+  [[nodiscard]] const std::string& path() const { return file_.path(); }
+  [[nodiscard]] const ProfileFile& file() const { return file_; }
 
   // When the file cannot be read, writes the creation keys in their order
-  // (Coord, Program, Animate, Sound, User_Program, EmptySize, mail); then
-  // reads animate, speed and sound into memory.
-  void CreateOrLoad();
+  // (Coord, Program, Animate, Sound, User_Program, EmptySize, mail) as one
+  // whole file; then reads animate, speed and sound into memory. False when
+  // the new file could not be written (the defaults are used meanwhile).
+  [[nodiscard]] bool CreateOrLoad();
 
-  // Read once, then held in memory; the setters update memory and file.
-  bool AnimationOn();
-  void SetAnimation(bool on);
+  // Read once, then held in memory; the setters update memory and file, and
+  // every write returns whether the file took it.
+  [[nodiscard]] bool AnimationOn();
+  [[nodiscard]] bool SetAnimation(bool on);
   int AnimationSpeed();
-  void SetAnimationSpeed(int speed);
+  [[nodiscard]] bool SetAnimationSpeed(int speed);
   bool SoundOn();
-  void SetSound(bool on);
+  [[nodiscard]] bool SetSound(bool on);
 
   // EmptySize x 1024 in bytes, or -1 for never.
-  int64_t CompactThreshold() const;
+  [[nodiscard]] int64_t CompactThreshold() const;
   // The radio button for EmptySize: 100, 200, 500, 1000 give 10..13, any
   // other value 14. Setting 14 or an unknown choice writes "-1".
-  int CompactChoice() const;
-  void SetCompactChoice(int choice);
+  [[nodiscard]] int CompactChoice() const;
+  [[nodiscard]] bool SetCompactChoice(int choice);
 
   // -1 when nothing usable is saved; 1 when the frame was maximised; 0 with
   // the rectangle in *placement.
-  int ReadFramePlacement(FramePlacement* placement) const;
+  [[nodiscard]] int ReadFramePlacement(FramePlacement* placement) const;
   // At close: a minimised frame saves nothing, a maximised one only
   // zoomed = 1 (its coordinates stay), a normal one zoomed = 0 and its
   // rectangle.
-  void SaveFramePlacement(const FramePlacement& placement) const;
+  [[nodiscard]] bool SaveFramePlacement(const FramePlacement& placement) const;
   // Whether the active view was maximised inside the frame at close.
-  void SaveChildZoom(bool maximised) const;
+  [[nodiscard]] bool SaveChildZoom(bool maximised) const;
 
   // Tip/State: absent or 1 reads as on, any other value as off.
-  bool HelpMenuAutoShow() const;
-  void SetHelpMenuAutoShow(bool on) const;
+  [[nodiscard]] bool HelpMenuAutoShow() const;
+  [[nodiscard]] bool SetHelpMenuAutoShow(bool on) const;
 
   // Undo/nm, the capacity of the undo bin: "20" is written when absent; a
   // value outside 1..50 reads as 20.
-  int ReadUndoCapacity() const;
-  void WriteUndoCapacity(int capacity) const;
+  [[nodiscard]] int ReadUndoCapacity() const;
+  [[nodiscard]] bool WriteUndoCapacity(int capacity) const;
 
  private:
   ProfileFile file_;

@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "platform/file.h"
-#include "users/general_options.h"
 #include "testing/file_bytes.h"
 #include "testing/fresh_user_settings.h"
 #include "testing/scripted_host.h"
 #include "testing/temp_dir.h"
+#include "users/general_options.h"
 
 namespace tarvok {
 namespace {
@@ -23,7 +23,7 @@ class UserSettingsTest : public ::testing::Test {
 
 TEST_F(UserSettingsTest, CreationWritesTheKeysInOrderOnceOnly) {
   UserSettings settings(path_);
-  settings.CreateOrLoad();
+  ASSERT_TRUE(settings.CreateOrLoad());
   EXPECT_EQ(FileBytes(path_), kFreshUserSettings);
   EXPECT_TRUE(settings.AnimationOn());
   EXPECT_EQ(settings.AnimationSpeed(), 3);
@@ -34,16 +34,16 @@ TEST_F(UserSettingsTest, CreationWritesTheKeysInOrderOnceOnly) {
   FramePlacement placement;
   EXPECT_EQ(settings.ReadFramePlacement(&placement), -1);
 
-  settings.SetSound(false);
+  ASSERT_TRUE(settings.SetSound(false));
   UserSettings again(path_);
-  again.CreateOrLoad();
+  ASSERT_TRUE(again.CreateOrLoad());
   EXPECT_FALSE(again.SoundOn());
 }
 
 TEST_F(UserSettingsTest, AMissingSpeedReadsThreeAndIsWrittenBack) {
   WriteFileBytes(path_, "[Animate]\nanimate=0\n");
   UserSettings settings(path_);
-  settings.CreateOrLoad();
+  ASSERT_TRUE(settings.CreateOrLoad());
   EXPECT_FALSE(settings.AnimationOn());
   EXPECT_EQ(settings.AnimationSpeed(), 3);
   EXPECT_EQ(FileBytes(path_), "[Animate]\nanimate=0\nspeed=3\n");
@@ -51,7 +51,7 @@ TEST_F(UserSettingsTest, AMissingSpeedReadsThreeAndIsWrittenBack) {
   WriteFileBytes(path_, "[Animate]\nanimate=1\nspeed=9\n");
   EXPECT_FALSE(settings.AnimationOn());
   EXPECT_EQ(settings.AnimationSpeed(), 3);
-  settings.SetAnimation(true);
+  ASSERT_TRUE(settings.SetAnimation(true));
   EXPECT_TRUE(settings.AnimationOn());
 }
 
@@ -69,14 +69,14 @@ TEST_F(UserSettingsTest, CompactionChoicesMapToThresholds) {
     EXPECT_EQ(settings.CompactThreshold(), c.threshold) << c.value;
   }
   for (auto [choice, value] : {std::pair{10, "100"}, {13, "1000"}, {14, "-1"}, {99, "-1"}}) {
-    settings.SetCompactChoice(choice);
+    ASSERT_TRUE(settings.SetCompactChoice(choice));
     EXPECT_EQ(settings.file().Get("EmptySize", "EmptySize"), value) << choice;
   }
 }
 
 TEST_F(UserSettingsTest, GeneralOptionsStoreTheRestBeforeRefusingTheSpeed) {
   UserSettings settings(path_);
-  settings.CreateOrLoad();
+  ASSERT_TRUE(settings.CreateOrLoad());
   GeneralOptions options = LoadGeneralOptions(settings);
   EXPECT_EQ(options.compact_choice, kCompactOften);
   EXPECT_EQ(options.speed_text, "3");
@@ -103,43 +103,43 @@ TEST_F(UserSettingsTest, GeneralOptionsStoreTheRestBeforeRefusingTheSpeed) {
 
 TEST_F(UserSettingsTest, FramePlacementSurvivesAMaximisedCloseAndIgnoresAMinimisedOne) {
   UserSettings settings(path_);
-  settings.CreateOrLoad();
+  ASSERT_TRUE(settings.CreateOrLoad());
   FramePlacement normal{FramePlacement::State::kNormal, 29, 14, 698, 508};
-  settings.SaveFramePlacement(normal);
+  ASSERT_TRUE(settings.SaveFramePlacement(normal));
   FramePlacement read;
   EXPECT_EQ(settings.ReadFramePlacement(&read), 0);
   EXPECT_EQ(read, normal);
 
-  settings.SaveFramePlacement({FramePlacement::State::kMaximised, 0, 0, 1, 1});
+  ASSERT_TRUE(settings.SaveFramePlacement({FramePlacement::State::kMaximised, 0, 0, 1, 1}));
   EXPECT_EQ(settings.ReadFramePlacement(&read), 1);
   EXPECT_EQ(settings.file().Get("Coord", "zoomed"), "1");
   EXPECT_EQ(settings.file().Get("Coord", "x1"), "698");
 
-  settings.SaveFramePlacement({FramePlacement::State::kMinimised, 5, 5, 6, 6});
+  ASSERT_TRUE(settings.SaveFramePlacement({FramePlacement::State::kMinimised, 5, 5, 6, 6}));
   EXPECT_EQ(settings.ReadFramePlacement(&read), 1);
-  settings.SaveChildZoom(true);
+  ASSERT_TRUE(settings.SaveChildZoom(true));
   EXPECT_EQ(settings.file().Get("Coord", "zoomedchld"), "1");
 
   // A normal state with a coordinate missing is no saved placement.
-  settings.file().Write("Coord", "zoomed", "0");
-  settings.file().DeleteKey("Coord", "y1");
+  ASSERT_TRUE(settings.file().Write("Coord", "zoomed", "0"));
+  ASSERT_TRUE(settings.file().DeleteKey("Coord", "y1"));
   EXPECT_EQ(settings.ReadFramePlacement(&read), -1);
 }
 
 TEST_F(UserSettingsTest, HelpMenuAndUndoCapacityRules) {
   UserSettings settings(path_);
   for (auto [value, on] : {std::pair{"1", true}, {"0", false}, {"2", false}, {"x", false}}) {
-    settings.SetHelpMenuAutoShow(true);
-    settings.file().Write("Tip", "State", value);
+    ASSERT_TRUE(settings.SetHelpMenuAutoShow(true));
+    ASSERT_TRUE(settings.file().Write("Tip", "State", value));
     EXPECT_EQ(settings.HelpMenuAutoShow(), on) << value;
   }
-  settings.SetHelpMenuAutoShow(true);
+  ASSERT_TRUE(settings.SetHelpMenuAutoShow(true));
   EXPECT_EQ(settings.file().Get("Tip", "State"), "1");
 
   EXPECT_EQ(settings.ReadUndoCapacity(), 20);
   EXPECT_EQ(settings.file().Get("Undo", "nm"), "20");
   for (auto [value, capacity] : {std::pair{"1", 1}, {"50", 50}, {"0", 20}, {"51", 20}}) {
-    settings.file().Write("Undo", "nm", value);
+    ASSERT_TRUE(settings.file().Write("Undo", "nm", value));
     EXPECT_EQ(settings.ReadUndoCapacity(), capacity) << value;
     EXPECT_EQ(settings.file().Get("Undo", "nm"), value);
   }
@@ -148,12 +148,12 @@ TEST_F(UserSettingsTest, HelpMenuAndUndoCapacityRules) {
 TEST_F(UserSettingsTest, AnUnreadableOrDamagedFileReadsAsDefaults) {
   WriteFileBytes(path_, std::string("\0\xff[Animate\nspeed\n=\n[Sound]sound=0\n\xfe", 34));
   UserSettings settings(path_);
-  settings.CreateOrLoad();
+  ASSERT_TRUE(settings.CreateOrLoad());
   EXPECT_TRUE(settings.SoundOn());
   EXPECT_EQ(settings.CompactThreshold(), 200 * 1024);
 
   UserSettings nowhere(dir_.File("missing/user.mli"));
-  nowhere.CreateOrLoad();
+  EXPECT_FALSE(nowhere.CreateOrLoad());
   EXPECT_EQ(nowhere.AnimationSpeed(), 3);
   EXPECT_TRUE(nowhere.AnimationOn());
   EXPECT_EQ(nowhere.ReadUndoCapacity(), 20);

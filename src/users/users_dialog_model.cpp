@@ -1,11 +1,11 @@
 #include "users/users_dialog_model.h"
 
+#include "common/string_ids.h"
 #include "common/string_table.h"
 #include "platform/file.h"
-#include "users/user_settings.h"
 #include "users/user_actions.h"
-#include "common/string_ids.h"
 #include "users/user_registry.h"
+#include "users/user_settings.h"
 
 namespace tarvok {
 namespace {
@@ -21,14 +21,16 @@ UsersDialogModel::UsersDialogModel(std::string program_directory, FileSystem& fs
     : program_directory_(std::move(program_directory)), fs_(fs), host_(host) {}
 
 bool UsersDialogModel::Open(bool reminder_autostarts) {
-  UserRegistry registry(program_directory_);
+  UserRegistry registry(program_directory_, fs_);
   if (!registry.Readable()) {
     host_.Inform(kStrIniMissing);
     return false;
   }
   Fill();
   if (!names_.empty()) Select(0);
-  registry.SetDefaultUser(-1, user_.name);
+  // The mark is set again by Start; a registry that does not take the change
+  // is said at once, since Start will meet it too.
+  if (!registry.SetDefaultUser(-1, user_.name)) host_.Inform(kStrRegistryWriteFailed);
   background_enabled_ = !reminder_autostarts;
   return true;
 }
@@ -61,7 +63,10 @@ DialogOutcome UsersDialogModel::Start(const PasswordPrompt& ask, bool set_defaul
   if (!user_selected_) return {};
   DialogOutcome outcome = CheckUserStart(fs_, host_, user_.directory, ask);
   if (!outcome.done) return outcome;
-  UserRegistry(program_directory_).SetDefaultUser(set_default ? 1 : -1, user_.name);
+  // The user starts either way: the default mark only spares a later start
+  // the dialog.
+  if (!UserRegistry(program_directory_, fs_).SetDefaultUser(set_default ? 1 : -1, user_.name))
+    host_.Inform(kStrRegistryWriteFailed);
   return outcome;
 }
 

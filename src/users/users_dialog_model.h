@@ -40,41 +40,41 @@ class UsersDialogModel {
   // selected, and the default mark cleared. `reminder_autostarts` tells
   // whether the background reminder already starts with the desktop (then
   // Background is disabled).
-  bool Open(bool reminder_autostarts = false);
+  [[nodiscard]] bool Open(bool reminder_autostarts = false);
 
   // True when no user exists: the dialog runs New User at once.
-  bool new_user_at_once() const { return names_.empty(); }
+  [[nodiscard]] bool new_user_at_once() const { return names_.empty(); }
 
-  const std::vector<std::string>& names() const { return names_; }
-  std::optional<size_t> selection() const { return selection_; }
+  [[nodiscard]] const std::vector<std::string>& names() const { return names_; }
+  [[nodiscard]] std::optional<size_t> selection() const { return selection_; }
   // Selects a name (a double click is Select, then Start).
   void Select(size_t index);
 
-  bool start_enabled() const { return user_selected_; }
-  bool delete_enabled() const { return user_selected_; }
-  bool password_enabled() const { return user_selected_; }
-  bool background_enabled() const { return background_enabled_; }
+  [[nodiscard]] bool start_enabled() const { return user_selected_; }
+  [[nodiscard]] bool delete_enabled() const { return user_selected_; }
+  [[nodiscard]] bool password_enabled() const { return user_selected_; }
+  [[nodiscard]] bool background_enabled() const { return background_enabled_; }
   // Getting Started and its picture, from Tip/State of the selected user.
-  bool getting_started_visible() const { return getting_started_visible_; }
+  [[nodiscard]] bool getting_started_visible() const { return getting_started_visible_; }
 
   // Start: message 1052 when the data is in use, 1050 for a wrong password;
   // Cancel of the password prompt changes nothing. When done, the default mark
   // is set (set_default) or cleared and user() is the user who starts.
-  DialogOutcome Start(const PasswordPrompt& ask, bool set_default);
+  [[nodiscard]] DialogOutcome Start(const PasswordPrompt& ask, bool set_default);
 
   // New User: false after string 1165 when the installation is full; else the
   // dialog runs the new-user form and calls UserAdded when it ends with OK.
-  bool BeginNewUser();
+  [[nodiscard]] bool BeginNewUser();
   // Refills the list from the registry; nothing is selected afterwards.
   void UserAdded();
 
   // Delete User: message 1054 when the data is in use, 1050 for a wrong
   // password, then question 1143. On Yes the selected user is unregistered
   // and the Workspace deleted; done tells that it happened.
-  DialogOutcome DeleteSelected(const PasswordPrompt& ask);
+  [[nodiscard]] DialogOutcome DeleteSelected(const PasswordPrompt& ask);
 
   // The directory of the selected user (for the password dialog).
-  std::string SelectedDirectory() const;
+  [[nodiscard]] std::string SelectedDirectory() const;
 
   // Background: starts the background reminder; when it cannot be started
   // the box "Cannot find Reminder.exe" is shown, else Background is disabled.
@@ -84,7 +84,7 @@ class UsersDialogModel {
   void OpenGettingStartedHelp(int topic);
 
   // The user chosen by Start (or the one selected last).
-  const CurrentUser& user() const { return user_; }
+  [[nodiscard]] const CurrentUser& user() const { return user_; }
 
  private:
   void Fill();

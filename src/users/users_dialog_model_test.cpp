@@ -24,12 +24,12 @@ const PasswordPrompt kCancelled = [] { return std::optional<std::string>(); };
 class UsersDialogModelTest : public ::testing::Test {
  protected:
   UsersDialogModelTest() : registry_(root_.path()) {
-    registry_.CreateIfMissing();
+    EXPECT_TRUE(registry_.CreateIfMissing());
     for (auto [name, password] : {std::pair{"Ann", ""}, {"Bob", "pw"}}) {
       NewUserForm form(root_.path(), fs_, host_);
       EXPECT_TRUE(form.Submit(name, password, password).done);
     }
-    registry_.SetDefaultUser(1, "Bob");
+    EXPECT_TRUE(registry_.SetDefaultUser(1, "Bob"));
   }
 
   // Holds a user's organiz.fl the way a running copy of the program does.
@@ -66,7 +66,7 @@ TEST_F(UsersDialogModelTest, OpeningListsUsersSelectsTheFirstAndClearsTheDefault
 }
 
 TEST_F(UsersDialogModelTest, GettingStartedFollowsTheSelectedUsersTipSetting) {
-  ProfileFile(root_.File("Bob/user.mli")).Write("Tip", "State", "0");
+  ASSERT_TRUE(ProfileFile(root_.File("Bob/user.mli")).Write("Tip", "State", "0"));
   UsersDialogModel model(root_.path(), fs_, host_);
   ASSERT_TRUE(model.Open());
   EXPECT_TRUE(model.getting_started_visible());
@@ -123,12 +123,12 @@ TEST_F(UsersDialogModelTest, DeleteWorkspaceRemovesTheFileSetAndBackupButKeepsSt
   for (const char* name : {"organiz.fl", "user.mli", "undo.fl", "backup/notes.tem"}) {
     WriteFileBytes(dir + "/" + name, "");
   }
-  DeleteWorkspace(fs_, dir);
+  EXPECT_TRUE(DeleteWorkspace(fs_, dir));
   EXPECT_FALSE(fs_.Exists(dir));
 
   ASSERT_TRUE(fs_.MakeDirectory(root_.File("Cy")));
   WriteFileBytes(root_.File("Cy/mine.txt"), "");
-  DeleteWorkspace(fs_, root_.File("Cy"));
+  EXPECT_TRUE(DeleteWorkspace(fs_, root_.File("Cy")));
   EXPECT_TRUE(fs_.Exists(root_.File("Cy/mine.txt")));
 }
 

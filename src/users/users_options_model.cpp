@@ -1,7 +1,7 @@
 #include "users/users_options_model.h"
 
-#include "common/string_table.h"
 #include "common/string_ids.h"
+#include "common/string_table.h"
 #include "users/user_registry.h"
 
 namespace tarvok {
@@ -14,8 +14,8 @@ std::string UsersOptionsModel::Text() const {
   return std::string(String(only_one_user_ ? kStrUsersOneUser : kStrUsersManyUsers));
 }
 
-void UsersOptionsModel::Ok() const {
-  UserRegistry(user_.program_directory).SetDefaultUser(only_one_user_ ? 1 : -1, user_.name);
+bool UsersOptionsModel::Ok() const {
+  return UserRegistry(user_.program_directory).SetDefaultUser(only_one_user_ ? 1 : -1, user_.name);
 }
 
 std::string UsersOptionsModel::HelpKey() { return std::string(String(kStrHelpUsers)); }

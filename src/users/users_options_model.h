@@ -19,16 +19,17 @@ class UsersOptionsModel {
   // Opens with "Only one user" checked when a default user exists.
   explicit UsersOptionsModel(const CurrentUser& user);
 
-  bool only_one_user() const { return only_one_user_; }
+  [[nodiscard]] bool only_one_user() const { return only_one_user_; }
   // A click on one of the radio buttons.
   void Choose(int button) { only_one_user_ = button == kOnlyOneUser; }
   // The text under the buttons: string 500 or 501.
-  std::string Text() const;
-  // OK: the current user becomes the default user, or nobody is.
-  void Ok() const;
+  [[nodiscard]] std::string Text() const;
+  // OK: the current user becomes the default user, or nobody is. False when
+  // the registry did not take it (the caller shows message 8002).
+  [[nodiscard]] bool Ok() const;
 
   // Help: the main help file at the key of string 7017.
-  static std::string HelpKey();
+  [[nodiscard]] static std::string HelpKey();
 
  private:
   CurrentUser user_;

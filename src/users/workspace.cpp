@@ -1,5 +1,7 @@
 #include "users/workspace.h"
 
+#include <algorithm>
+
 #include "common/string_ids.h"
 #include "dates/date.h"
 #include "users/user_registry.h"
@@ -11,7 +13,7 @@ Workspace::Workspace(const CurrentUser& user, FileSystem& fs, Host& host, Today&
       fs_(fs),
       host_(host),
       today_(today),
-      settings_(JoinPath(user.directory, kUserSettingsFileName)),
+      settings_(JoinPath(user.directory, kUserSettingsFileName), fs),
       last_moment_(today) {
   files_.BuildWorkspacePaths(user_.directory);
 }
@@ -20,6 +22,16 @@ Workspace::~Workspace() { Close(); }
 
 void Workspace::AddModule(std::unique_ptr<WorkspaceModule> module) {
   modules_.push_back(std::move(module));
+}
+
+std::optional<int32_t> Workspace::HighestIdInUse() {
+  int32_t highest = -1;
+  for (const auto& module : modules_) {
+    std::optional<int32_t> held = module->HighestIdInUse();
+    if (!held) return std::nullopt;
+    highest = std::max(highest, *held);
+  }
+  return highest;
 }
 
 std::vector<const RecordKind*> Workspace::RecordKinds() const {
@@ -47,16 +59,22 @@ void Workspace::OpenEngines(OpenStep step) {
         host_.Fatal(kMessageDateOutOfRange, Message1114Text());
       break;
     case OpenStep::kDayDirectory:
-      day_directory_.Open(fs_, Path(WorkspaceFile::kOrganizFl), host_);
+      // Returns 1 or ends the run; a damaged store opens for reading only.
+      (void)day_directory_.Open(fs_, Path(WorkspaceFile::kOrganizFl), host_, RecordKinds());
       break;
     case OpenStep::kFreeExtents:
-      free_extents_.Open(fs_, FreeExtentPath(Path(WorkspaceFile::kOrganizFl)), host_);
+      (void)free_extents_.Open(fs_, FreeExtentPath(Path(WorkspaceFile::kOrganizFl)), host_);
       break;
     case OpenStep::kIdPool:
-      id_pool_.Open(fs_, Path(WorkspaceFile::kUniqueFl), host_);
+      // A pool that cannot be read has said so (8007); it stays closed and
+      // hands out no id, so nothing new can be stored over an id in use.
+      (void)id_pool_.Open(fs_, Path(WorkspaceFile::kUniqueFl), host_,
+                          [this] { return HighestIdInUse(); });
       break;
     case OpenStep::kUserSettings:
-      settings_.CreateOrLoad();
+      // A user.mli that cannot be made leaves the defaults in force; it is
+      // made again at the next write of a setting.
+      (void)settings_.CreateOrLoad();
       break;
     case OpenStep::kUndoCapacity:
       undo_capacity_ = settings_.ReadUndoCapacity();
@@ -91,10 +109,14 @@ void Workspace::CloseEngines(CloseStep step) {
   }
 }
 
-void Workspace::RecordLastMoment() {
+bool Workspace::RecordLastMoment() {
   LastMoment::Texts texts = last_moment_.TextsToWrite();
-  UserRegistry(user_.program_directory)
-      .WriteLastMoment(user_.name, texts.last_date, texts.last_time);
+  if (UserRegistry(user_.program_directory, fs_)
+          .WriteLastMoment(user_.name, texts.last_date, texts.last_time)) {
+    return true;
+  }
+  host_.Inform(kStrLastMomentNotWritten);
+  return false;
 }
 
 }  // namespace tarvok

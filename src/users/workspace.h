@@ -51,7 +51,9 @@ class Workspace {
     return nullptr;
   }
   // Every kind of record the modules keep in the day store.
-  std::vector<const RecordKind*> RecordKinds() const;
+  [[nodiscard]] std::vector<const RecordKind*> RecordKinds() const;
+  // The highest pool id the modules' stores hold (-1 none; nullopt unknown).
+  [[nodiscard]] std::optional<int32_t> HighestIdInUse();
 
   // Opens every store for today, step by step in the order of OpenStep.
   void Open();
@@ -61,8 +63,9 @@ class Workspace {
   bool is_open() const { return open_; }
 
   // Records the end of the run in the user registry (LastDate, LastTime):
-  // the moment read last in this run, or now.
-  void RecordLastMoment();
+  // the moment read last in this run, or now. False (message 8009) when the
+  // registry cannot be written.
+  [[nodiscard]] bool RecordLastMoment();
 
   const CurrentUser& user() const { return user_; }
   const FileTable& files() const { return files_; }

@@ -3,8 +3,10 @@
 namespace tarvok {
 namespace {
 
-void DeleteFileSet(FileSystem& fs, const std::string& directory) {
-  for (const char* name : kWorkspaceFileSet) fs.Remove(JoinPath(directory, name));
+bool DeleteFileSet(FileSystem& fs, const std::string& directory) {
+  bool removed = true;
+  for (const char* name : kWorkspaceFileSet) removed &= fs.Remove(JoinPath(directory, name));
+  return removed;
 }
 
 }  // namespace
@@ -15,14 +17,15 @@ bool IsDatabaseInUse(FileSystem& fs, const std::string& user_directory) {
   return opened.status == OpenStatus::kSharingViolation;
 }
 
-void DeleteWorkspace(FileSystem& fs, const std::string& user_directory) {
-  DeleteFileSet(fs, user_directory);
+bool DeleteWorkspace(FileSystem& fs, const std::string& user_directory) {
+  bool removed = DeleteFileSet(fs, user_directory);
   std::string backup = JoinPath(user_directory, kBackupDirectoryName);
   if (fs.IsDirectory(backup)) {
-    DeleteFileSet(fs, backup);
-    fs.RemoveDirectory(backup);
+    removed &= DeleteFileSet(fs, backup);
+    (void)fs.RemoveDirectory(backup);  // may hold files of the user's own
   }
-  fs.RemoveDirectory(user_directory);
+  (void)fs.RemoveDirectory(user_directory);  // likewise
+  return removed;
 }
 
 }  // namespace tarvok

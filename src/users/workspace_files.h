@@ -24,13 +24,13 @@ inline constexpr char kDayStoreFileName[] = "organiz.fl";
 
 // Whether another handle holds the user's organiz.fl, so that it cannot be
 // opened for reading and writing without sharing. A missing file is not in use.
-bool IsDatabaseInUse(FileSystem& fs, const std::string& user_directory);
+[[nodiscard]] bool IsDatabaseInUse(FileSystem& fs, const std::string& user_directory);
 
 // Deletes every file of the set in the user directory (missing ones are
 // skipped), then the same names in its backup subdirectory and that
-// subdirectory, then the user directory itself. Failures are ignored: a
-// directory that still holds other files stays.
-void DeleteWorkspace(FileSystem& fs, const std::string& user_directory);
+// subdirectory, then the user directory itself. A directory that still holds
+// other files stays; false when a file of the set could not be removed.
+[[nodiscard]] bool DeleteWorkspace(FileSystem& fs, const std::string& user_directory);
 
 }  // namespace tarvok
 

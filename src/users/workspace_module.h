@@ -10,6 +10,8 @@
 #ifndef TARVOK_USERS_WORKSPACE_MODULE_H_
 #define TARVOK_USERS_WORKSPACE_MODULE_H_
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -80,7 +82,14 @@ class WorkspaceModule {
   virtual void Close(CloseStep step) { (void)step; }
 
   // The kinds of records the module keeps in the day store.
-  virtual std::vector<const RecordKind*> RecordKinds() const { return {}; }
+  [[nodiscard]] virtual std::vector<const RecordKind*> RecordKinds() const { return {}; }
+
+  // The highest id from the id pool that the module's stores hold, -1 when
+  // they hold none, nullopt when it cannot be learned (a store damaged or
+  // unreadable). Asked at the id pool's step, before the module's later
+  // stores are open, so that a lost or damaged pool is rebuilt above every
+  // id in use.
+  [[nodiscard]] virtual std::optional<int32_t> HighestIdInUse() { return -1; }
 
   // Consistency checks, one line per problem. CheckClosed runs before the
   // data opening (which would mend or rebuild some damage), on the files in

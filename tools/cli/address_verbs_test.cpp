@@ -16,9 +16,9 @@ class AddressVerbsTest : public CliTest {
  protected:
   AddressVerbsTest() {
     UserRegistry registry(root_.path());
-    registry.CreateIfMissing();
-    registry.AddUser(1, "Ann");
-    LocalFileSystem().MakeDirectory(root_.File("Ann"));
+    EXPECT_TRUE(registry.CreateIfMissing());
+    EXPECT_TRUE(registry.AddUser(1, "Ann"));
+    EXPECT_TRUE(LocalFileSystem().MakeDirectory(root_.File("Ann")));
   }
 
   CliRun Address(const std::vector<std::string>& args, bool yes = false) {

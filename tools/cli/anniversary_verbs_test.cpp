@@ -15,9 +15,9 @@ class AnniversaryVerbsTest : public CliTest {
  protected:
   AnniversaryVerbsTest() {
     UserRegistry registry(root_.path());
-    registry.CreateIfMissing();
-    registry.AddUser(1, "Ann");
-    LocalFileSystem().MakeDirectory(root_.File("Ann"));
+    EXPECT_TRUE(registry.CreateIfMissing());
+    EXPECT_TRUE(registry.AddUser(1, "Ann"));
+    EXPECT_TRUE(LocalFileSystem().MakeDirectory(root_.File("Ann")));
   }
 
   // Runs `tarvok-cli --root ROOT --user Ann --today 1997-06-03 anniversary ARGS`.

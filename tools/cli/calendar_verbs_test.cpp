@@ -15,9 +15,9 @@ class CalendarVerbsTest : public CliTest {
  protected:
   CalendarVerbsTest() {
     UserRegistry registry(root_.path());
-    registry.CreateIfMissing();
-    registry.AddUser(1, "Ann");
-    LocalFileSystem().MakeDirectory(root_.File("Ann"));
+    EXPECT_TRUE(registry.CreateIfMissing());
+    EXPECT_TRUE(registry.AddUser(1, "Ann"));
+    EXPECT_TRUE(LocalFileSystem().MakeDirectory(root_.File("Ann")));
   }
 
   // Runs `tarvok-cli --root ROOT --user Ann --today 1996-06-03 calendar ARGS`.

@@ -16,9 +16,9 @@ class NotesVerbsTest : public CliTest {
  protected:
   NotesVerbsTest() {
     UserRegistry registry(root_.path());
-    registry.CreateIfMissing();
-    registry.AddUser(1, "Ann");
-    LocalFileSystem().MakeDirectory(root_.File("Ann"));
+    EXPECT_TRUE(registry.CreateIfMissing());
+    EXPECT_TRUE(registry.AddUser(1, "Ann"));
+    EXPECT_TRUE(LocalFileSystem().MakeDirectory(root_.File("Ann")));
   }
 
   CliRun Notes(const std::vector<std::string>& args, bool yes = false) {

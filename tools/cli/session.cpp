@@ -45,7 +45,8 @@ std::optional<CurrentUser> LogIn(Context& context) {
 }
 
 bool FixToday(const Context& context, const CurrentUser& user, Today& today) {
-  FixTodayForSampleUser(user.name, today);
+  // The sample user works on its own fixed day; --today overrides it.
+  (void)FixTodayForSampleUser(user.name, today);
   if (!context.today) return true;
   if (today.SetFixed(*context.today) != 1) {
     Fail("--today names a date that does not exist.");

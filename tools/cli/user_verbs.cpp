@@ -2,28 +2,38 @@
 // user, and passwords. Each applies the rules of the dialog it stands for.
 #include <cstdio>
 
+#include "common/string_ids.h"
 #include "platform/file.h"
 #include "users/current_user.h"
 #include "users/login_flow.h"
 #include "users/new_user_form.h"
 #include "users/password_change_form.h"
 #include "users/user_actions.h"
+#include "users/user_name.h"
 #include "users/user_registry.h"
 #include "verbs.h"
 
 namespace tarvok::cli {
 namespace {
 
-// The registered spelling of the NAME argument; prints why not otherwise.
-std::optional<std::string> RegisteredName(const std::string& program_directory,
+// The registered spelling of the NAME argument; prints why not otherwise (a
+// registry that cannot be read is not taken for one without the user).
+std::optional<std::string> RegisteredName(const std::string& program_directory, Host& host,
                                           const std::optional<std::string>& name) {
   if (!name) {
     Fail("A user name is needed.");
     return std::nullopt;
   }
-  std::optional<std::string> found = UserRegistry(program_directory).FindUser(*name);
-  if (!found) Fail("No user named \"" + *name + "\" is registered.");
-  return found;
+  std::optional<std::vector<RegisteredUser>> users = UserRegistry(program_directory).ReadUsers();
+  if (!users) {
+    host.Inform(kStrRegistryUnreadable);
+    return std::nullopt;
+  }
+  for (const RegisteredUser& user : *users) {
+    if (SameUserName(user.name, *name)) return user.name;
+  }
+  Fail("No user named \"" + *name + "\" is registered.");
+  return std::nullopt;
 }
 
 // The password prompt of the dialogs, answered by --password (an empty text
@@ -37,8 +47,13 @@ int ListUsers(Context& context) {
   if (!NoLeftover(context.args)) return 1;
   std::string program_directory = ProgramDirectory(context.root, LocalFileSystem(), *context.host);
   UserRegistry registry(program_directory);
+  std::optional<std::vector<RegisteredUser>> users = registry.ReadUsers();
+  if (!users) {
+    context.host->Inform(kStrRegistryUnreadable);
+    return 1;
+  }
   std::optional<std::string> default_user = registry.FindDefaultUser();
-  for (const RegisteredUser& user : registry.Users()) {
+  for (const RegisteredUser& user : *users) {
     std::printf("%d %s%s\n", user.number, user.name.c_str(), default_user == user.name ? " *" : "");
   }
   return 0;
@@ -63,7 +78,7 @@ int RemoveUser(Context& context) {
   if (!NoLeftover(context.args)) return 1;
   FileSystem& fs = LocalFileSystem();
   std::string program_directory = ProgramDirectory(context.root, fs, *context.host);
-  std::optional<std::string> user = RegisteredName(program_directory, name);
+  std::optional<std::string> user = RegisteredName(program_directory, *context.host, name);
   if (!user) return 1;
   DialogOutcome outcome =
       DeleteUser(fs, *context.host, program_directory, *user, PasswordOption(context));
@@ -77,13 +92,15 @@ int SetDefault(Context& context) {
   if (none == name.has_value()) return Fail("usage: set-default NAME | set-default --none");
   std::string program_directory = ProgramDirectory(context.root, LocalFileSystem(), *context.host);
   UserRegistry registry(program_directory);
-  if (none) {
-    registry.SetDefaultUser(-1, "");
-    return 0;
+  std::optional<std::string> user;
+  if (!none) {
+    user = RegisteredName(program_directory, *context.host, name);
+    if (!user) return 1;
   }
-  std::optional<std::string> user = RegisteredName(program_directory, name);
-  if (!user) return 1;
-  registry.SetDefaultUser(1, *user);
+  if (!registry.SetDefaultUser(none ? -1 : 1, user.value_or(""))) {
+    context.host->Inform(kStrRegistryWriteFailed);
+    return 1;
+  }
   return 0;
 }
 
@@ -95,9 +112,11 @@ int ChangePassword(Context& context) {
   if (!NoLeftover(context.args)) return 1;
   if (remove == new_password.has_value())
     return Fail("usage: passwd NAME [--old X] --new Y | passwd NAME --old X --remove");
+  // A damaged password file is cleared with --remove --yes by the owner of the
+  // installation, without an old password (none could match it).
   FileSystem& fs = LocalFileSystem();
   std::string program_directory = ProgramDirectory(context.root, fs, *context.host);
-  std::optional<std::string> user = RegisteredName(program_directory, name);
+  std::optional<std::string> user = RegisteredName(program_directory, *context.host, name);
   if (!user) return 1;
   PasswordChangeForm form(MakeCurrentUser(program_directory, *user).directory, fs, *context.host);
   // Without a password the old-password edit and Delete Password are disabled.
@@ -117,7 +136,10 @@ std::vector<Verb> UserVerbs() {
       {"delete-user", "delete-user NAME              delete a user and all their data (--yes)",
        RemoveUser},
       {"set-default", "set-default NAME | --none     the user started without asking", SetDefault},
-      {"passwd", "passwd NAME [--old X] --new Y | passwd NAME --old X --remove   change a password",
+      {"passwd",
+       "passwd NAME [--old X] --new Y | passwd NAME --old X --remove   change a password\n"
+       "                              (a damaged password: passwd NAME --remove --yes, by the\n"
+       "                              installation's owner)",
        ChangePassword},
   };
 }

@@ -1,6 +1,11 @@
 // The user verbs of tarvok-cli, run as a separate process over a temporary
 // installation.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "cli_test_support.h"
 #include "platform/file.h"
@@ -52,6 +57,41 @@ TEST_F(UserVerbsTest, RefusalsExitOneWithTheMessageText) {
   CliRun sixth = Cli({"add-user", "F"});
   EXPECT_EQ(sixth.exit_code, 1);
   EXPECT_EQ(sixth.err, "Maximum number of users is 5\n");
+}
+
+TEST_F(UserVerbsTest, ADamagedPasswordIsToldAndTheOwnerClearsIt) {
+  ASSERT_EQ(Cli({"add-user", "Ann", "--password", "secret"}).exit_code, 0);
+  // As a full disk left it in older versions: an empty org.fl.
+  WriteFileBytes(root_.File("Ann/org.fl"), "");
+  const std::string damaged =
+      "The password file of this user is damaged. The owner of the installation can delete the "
+      "password and set a new one.\n";
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--user", "Ann", "--password", "secret", "open"},
+        std::vector<std::string>{"--yes", "delete-user", "Ann", "--password", "secret"},
+        std::vector<std::string>{"passwd", "Ann", "--old", "secret", "--new", "n"}}) {
+    CliRun refused = Cli(args);
+    EXPECT_EQ(refused.exit_code, 1) << args.back();
+    EXPECT_EQ(refused.err, damaged) << args.back();
+  }
+  // The installation belongs to the account running the tests.
+  EXPECT_EQ(Cli({"passwd", "Ann", "--remove"}).exit_code, 1);  // asked, answered No
+  ASSERT_EQ(Cli({"--yes", "passwd", "Ann", "--remove"}).exit_code, 0);
+  EXPECT_EQ(Cli({"passwd", "Ann", "--new", "again"}).exit_code, 0);
+  EXPECT_EQ(Cli({"--user", "Ann", "--password", "again", "open"}).exit_code, 0);
+}
+
+TEST_F(UserVerbsTest, ARegistryThatCannotBeWrittenKeepsTheUserAndTheirFiles) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root writes read-only files";
+  ASSERT_EQ(Cli({"add-user", "Ann"}).exit_code, 0);
+  ASSERT_EQ(::chmod(root_.path().c_str(), 0555), 0);  // no new file beside the registry
+  CliRun refused = Cli({"--yes", "delete-user", "Ann"});
+  ASSERT_EQ(::chmod(root_.path().c_str(), 0755), 0);
+  EXPECT_EQ(refused.exit_code, 1);
+  EXPECT_EQ(refused.err,
+            "The list of users (orgusers.ini) could not be written. Nothing was changed.\n");
+  EXPECT_EQ(Cli({"users"}).out, "1 Ann\n");
+  EXPECT_TRUE(LocalFileSystem().IsDirectory(root_.File("Ann")));
 }
 
 }  // namespace

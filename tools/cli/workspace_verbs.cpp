@@ -21,8 +21,7 @@ int Open(Context& context) {
   Session session;
   if (OpenSession(context, &session)) return 1;
   session.workspace->Close();
-  session.workspace->RecordLastMoment();
-  return 0;
+  return session.workspace->RecordLastMoment() ? 0 : 1;
 }
 
 int Check(Context& context) {

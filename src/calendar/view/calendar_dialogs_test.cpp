@@ -38,7 +38,7 @@ QAbstractButton* Button(QWidget* dialog, int id) {
 class CalendarOptionsDialogTest : public ::testing::Test {
  protected:
   CalendarOptionsDialogTest() : options_(LocalFileSystem(), dir_.File("toremin.op")) {
-    EnsureOptionFile(LocalFileSystem(), dir_.File("toremin.op"), kCalendarOptions);
+    EXPECT_TRUE(EnsureOptionFile(LocalFileSystem(), dir_.File("toremin.op"), kCalendarOptions));
   }
 
   TempDir dir_;
@@ -303,7 +303,7 @@ TEST(AlarmDialogTest, ListsSoundsAndLeadsAndPlaysOnlyAlarms) {
   TempDir dir;
   ScriptedHost host;
   UserSettings settings(dir.File("user.mli"));
-  settings.CreateOrLoad();
+  ASSERT_TRUE(settings.CreateOrLoad());
   AlarmDialog dialog(host, &settings);
   QComboBox* sounds = dialog.sound_list();
   QComboBox* leads = dialog.lead_list();
@@ -322,7 +322,7 @@ TEST(AlarmDialogTest, ListsSoundsAndLeadsAndPlaysOnlyAlarms) {
   leads->setCurrentIndex(45);
   Button(&dialog, kCtlPlay)->click();
   EXPECT_EQ(host.sounds(), std::vector<int>{5});
-  settings.SetSound(false);
+  ASSERT_TRUE(settings.SetSound(false));
   Button(&dialog, kCtlPlay)->click();
   EXPECT_EQ(host.sounds(), std::vector<int>{5});
   EXPECT_EQ(dialog.sound(), 5);

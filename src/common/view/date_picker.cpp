@@ -161,7 +161,8 @@ int DatePicker(QWidget* owner, Host& host, Date* date, std::string* weekday_name
   if (x != 0 && y != 0) dialog.move(x, y);
   if (dialog.exec() != QDialog::Accepted) return -1;
   *date = dialog.selected();
-  if (weekday_name != nullptr) Weekday(date->year, date->month, date->day, weekday_name);
+  // The picked date exists, so its weekday has a name.
+  if (weekday_name != nullptr) (void)Weekday(date->year, date->month, date->day, weekday_name);
   return 1;
 }
 

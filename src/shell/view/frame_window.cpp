@@ -379,9 +379,11 @@ void FrameWindow::closeEvent(QCloseEvent* event) {
     placement.top = rect.top();
     placement.right = rect.left() + rect.width();
     placement.bottom = rect.top() + rect.height();
-    services_.settings->SaveFramePlacement(placement);
+    // At shutdown nothing more can be done about a placement that cannot be
+    // saved: the next start takes the first placement.
+    (void)services_.settings->SaveFramePlacement(placement);
     QMdiSubWindow* active = mdi_->currentSubWindow();
-    services_.settings->SaveChildZoom(active != nullptr && active->isMaximized());
+    (void)services_.settings->SaveChildZoom(active != nullptr && active->isMaximized());
   }
   // 2. The active view saves what it holds.
   SendCommand(kCmdSave, 0);

@@ -198,7 +198,7 @@ TEST_F(FrameTest, MainTickRunsItsHooksWithTheTimerStopped) {
 TEST_F(FrameTest, HelpTimerShowsTheHelpMenuWhileAutoshowIsOn) {
   TempDir dir;
   UserSettings settings(dir.File("user.mli"));
-  settings.CreateOrLoad();
+  ASSERT_TRUE(settings.CreateOrLoad());
   FrameWindow frame(FrameWindow::Services{host_, registry_, nullptr, &settings, {}});
   frame.show();
   frame.SendCommand(kViewPlanner);

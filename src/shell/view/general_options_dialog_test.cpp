@@ -16,7 +16,9 @@ namespace {
 
 class GeneralOptionsDialogTest : public ::testing::Test {
  protected:
-  GeneralOptionsDialogTest() : settings_(dir_.File("user.mli")) { settings_.CreateOrLoad(); }
+  GeneralOptionsDialogTest() : settings_(dir_.File("user.mli")) {
+    EXPECT_TRUE(settings_.CreateOrLoad());
+  }
 
   TempDir dir_;
   UserSettings settings_;

@@ -113,7 +113,9 @@ bool HelpMenu::Show(int view, const QPoint& where) {
   auto_show->setChecked(settings_ != nullptr && settings_->HelpMenuAutoShow());
   auto_show->setEnabled(settings_ != nullptr);
   connect(auto_show, &QAction::triggered, this, [this, view, where] {
-    settings_->SetHelpMenuAutoShow(!settings_->HelpMenuAutoShow());
+    // A setting that cannot be written keeps its old value, which the menu
+    // shows the next time it opens.
+    (void)settings_->SetHelpMenuAutoShow(!settings_->HelpMenuAutoShow());
     // Shown again once this menu has gone.
     QTimer::singleShot(0, this, [this, view, where] { Show(view, where); });
   });

@@ -49,7 +49,7 @@ class LoginDialogsTest : public ::testing::Test {
     UserRegistry registry(dir_.path());
     ASSERT_TRUE(registry.CreateIfMissing());
     ASSERT_TRUE(registry.AddUser(1, name));
-    if (is_default) registry.SetDefaultUser(1, name);
+    if (is_default) EXPECT_TRUE(registry.SetDefaultUser(1, name));
     ASSERT_TRUE(fs_.MakeDirectory(dir_.File(name)));
   }
 
@@ -86,7 +86,7 @@ TEST_F(LoginDialogsTest, FirstRunOpensTheNewUserDialogAtOnceThenStartsTheNewUser
 
 TEST_F(LoginDialogsTest, WrongPasswordsShow1050AndNeverLockOut) {
   AddUser("Ann", true);
-  SetPassword(fs_, host_, dir_.File("Ann"), "secret");
+  ASSERT_TRUE(SetPassword(fs_, host_, dir_.File("Ann"), "secret"));
   QtLoginUi ui(dir_.path(), fs_, host_);
   LoginFlow flow(dir_.path(), fs_, host_);
   ModalDriver driver;
@@ -104,7 +104,7 @@ TEST_F(LoginDialogsTest, WrongPasswordsShow1050AndNeverLockOut) {
 
 TEST_F(LoginDialogsTest, ChooseUserLeadsToTheUsersDialogWhereAPasswordIsAskedOnStart) {
   AddUser("Ann", true);
-  SetPassword(fs_, host_, dir_.File("Ann"), "secret");
+  ASSERT_TRUE(SetPassword(fs_, host_, dir_.File("Ann"), "secret"));
   QtLoginUi ui(dir_.path(), fs_, host_);
   LoginFlow flow(dir_.path(), fs_, host_);
   ModalDriver driver;

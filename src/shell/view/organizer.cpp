@@ -94,7 +94,7 @@ bool Organizer::Start(const std::string& root, bool with_splash) {
 
   if (fixed_today) {
     Date date;
-    today_.GetFixed(&date);
+    (void)today_.GetFixed(&date);  // fixed just above
     const std::string when = LongDateText(national_.date_order, date);
     services_.host.Inform(kStrSampleDateNotice,
                           Format(std::string(String(kStrSampleDateNotice)).c_str(), when.c_str()));
@@ -140,7 +140,8 @@ void Organizer::Shutdown() {
   // as ended cleanly here.
   workspace_->Close();
   // The last date and time seen, for the alarms of the next run.
-  workspace_->RecordLastMoment();
+  // A registry that cannot be written has said so; the run ends regardless.
+  (void)workspace_->RecordLastMoment();
   if (services_.qt_host != nullptr) services_.qt_host->CloseHelp();
 }
 

@@ -60,7 +60,7 @@ TEST_F(OrganizerTest, DefaultUserWithoutPasswordStartsWithoutAnyDialog) {
   UserRegistry registry(dir_.path());
   ASSERT_TRUE(registry.CreateIfMissing());
   ASSERT_TRUE(registry.AddUser(1, "Ann"));
-  registry.SetDefaultUser(1, "Ann");
+  ASSERT_TRUE(registry.SetDefaultUser(1, "Ann"));
   ASSERT_TRUE(fs_.MakeDirectory(dir_.File("Ann")));
   ModalDriver driver;
   {

@@ -60,10 +60,10 @@ TEST(SoundPlayerTest, MissingFilesAndUnknownCodesPlayNothingAtOnce) {
 TEST(SoundPlayerTest, TheSoundSettingDecides) {
   TempDir dir;
   UserSettings settings(dir.File("user.mli"));
-  settings.CreateOrLoad();
+  ASSERT_TRUE(settings.CreateOrLoad());
   ScriptedHost host;
   PlayProgramSound(host, &settings, 1);
-  settings.SetSound(false);
+  ASSERT_TRUE(settings.SetSound(false));
   PlayProgramSound(host, &settings, 2);
   PlayProgramSound(host, nullptr, 9);
   EXPECT_EQ(host.sounds(), (std::vector<int>{1, 9}));

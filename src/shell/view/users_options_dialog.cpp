@@ -6,6 +6,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "common/string_ids.h"
 #include "common/view/control_id.h"
 #include "common/view/dialog_parts.h"
 #include "shell/view/help_topics.h"
@@ -56,7 +57,10 @@ UsersOptionsDialog::UsersOptionsDialog(const CurrentUser& user, Host& host, QWid
 }
 
 void UsersOptionsDialog::Ok() {
-  model_.Ok();
+  if (!model_.Ok()) {
+    host_.Inform(kStrRegistryWriteFailed);
+    return;
+  }
   accept();
 }
 
