@@ -32,7 +32,8 @@ void AddressModule::Open(OpenStep step) {
       break;
     case OpenStep::kAddressFile:
       if (OpenAddressKeyedFile(file_, workspace_.user().directory) != 0) {
-        workspace_.host().Fatal(kStrOpenDatabaseFailed);
+        // Held by another copy of the program: the data is in use.
+        workspace_.host().Fatal(file_.in_use() ? kStrDatabaseInUse : kStrOpenDatabaseFailed);
       }
       book_.set_directory(workspace_.user().directory);
       book_.Reset();

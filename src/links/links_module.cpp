@@ -12,7 +12,8 @@ LinksModule::LinksModule(Workspace& workspace)
 void LinksModule::Open(OpenStep step) {
   if (step != OpenStep::kLinkFile) return;
   if (OpenLinkKeyedFile(file_, workspace_.user().directory) != 0) {
-    workspace_.host().Fatal(kStrOpenDatabaseFailed);
+    // Held by another copy of the program: the data is in use.
+    workspace_.host().Fatal(file_.in_use() ? kStrDatabaseInUse : kStrOpenDatabaseFailed);
   }
 }
 

@@ -67,9 +67,15 @@ void Workspace::OpenEngines(OpenStep step) {
       break;
     case OpenStep::kIdPool:
       // A pool that cannot be read has said so (8007); it stays closed and
-      // hands out no id, so nothing new can be stored over an id in use.
-      (void)id_pool_.Open(fs_, Path(WorkspaceFile::kUniqueFl), host_,
-                          [this] { return HighestIdInUse(); });
+      // hands out no id, so nothing new can be stored over an id in use. A
+      // damaged day store (said at its own step) is only read: its ids are
+      // not asked for, and nothing is stored.
+      if (day_directory_.read_only()) {
+        (void)id_pool_.Open(fs_, Path(WorkspaceFile::kUniqueFl), host_);
+      } else {
+        (void)id_pool_.Open(fs_, Path(WorkspaceFile::kUniqueFl), host_,
+                            [this] { return HighestIdInUse(); });
+      }
       break;
     case OpenStep::kUserSettings:
       // A user.mli that cannot be made leaves the defaults in force; it is

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "common/string_ids.h"
 #include "calendar/appointment_editor.h"
 #include "calendar/appointment_store.h"
 #include "calendar/calendar_export.h"
@@ -311,19 +312,25 @@ int List(Context& context) {
 
   Session open;
   if (int e = OpenSession(context, &open)) return e;
-  AppointmentStore& store = open.workspace->Find<CalendarModule>()->store();
+  CalendarModule& calendar = *open.workspace->Find<CalendarModule>();
   const std::vector<std::string> fields = CalendarFieldNames();
+  bool damaged = false;
   Date day = *from;
   for (int n = DayNumber(day); n >= 0 && n <= DayNumber(*to); n = NextDay(&day)) {
-    for (const StoredAppointment& a : store.ReadDay(day)) {
+    for (const StoredAppointment& a : calendar.store().ReadDay(day)) {
       std::string line;
       if (!CalendarDataLine(a.record, a.text, fields, ',', '"', context.national, &line)) {
         return Fail("An appointment's line is too long.");
       }
       std::fwrite(line.data(), 1, line.size(), stdout);
     }
+    // What lies behind damage cannot be listed: the list says so, once.
+    if (calendar.list().walk_hit_damage() && !damaged) {
+      damaged = true;
+      context.host->Inform(kStrListEndsAtDamage);
+    }
   }
-  return 0;
+  return damaged ? 1 : 0;
 }
 
 int Change(Context& context) {

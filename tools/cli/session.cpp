@@ -1,5 +1,6 @@
 #include "session.h"
 
+#include "common/string_ids.h"
 #include "platform/file.h"
 #include "shell/module_list.h"
 #include "users/login_flow.h"
@@ -15,7 +16,13 @@ std::optional<CurrentUser> LogIn(Context& context) {
   std::string typed = context.password.value_or("");
   if (context.user) {
     std::string program_directory = PrepareRegistry(context.root, fs, host);
-    std::optional<std::string> name = UserRegistry(program_directory).FindUser(*context.user);
+    UserRegistry registry(program_directory, fs);
+    if (!registry.ReadUsers()) {
+      // Busy past the wait, or damaged: not the same as a user who is not there.
+      host.Inform(kStrRegistryUnreadable);
+      return std::nullopt;
+    }
+    std::optional<std::string> name = registry.FindUser(*context.user);
     if (!name) {
       Fail("No user named \"" + *context.user + "\" is registered.");
       return std::nullopt;

@@ -45,7 +45,7 @@ PasswordPrompt PasswordOption(const Context& context) {
 
 int ListUsers(Context& context) {
   if (!NoLeftover(context.args)) return 1;
-  std::string program_directory = ProgramDirectory(context.root, LocalFileSystem(), *context.host);
+  std::string program_directory = ProgramDirectory(context.root, *context.fs, *context.host);
   UserRegistry registry(program_directory);
   std::optional<std::vector<RegisteredUser>> users = registry.ReadUsers();
   if (!users) {
@@ -65,7 +65,7 @@ int AddUser(Context& context) {
   std::optional<std::string> name = context.args.TakePositional();
   if (!NoLeftover(context.args)) return 1;
   if (!name) return Fail("usage: add-user NAME [--password P]");
-  FileSystem& fs = LocalFileSystem();
+  FileSystem& fs = *context.fs;
   std::string program_directory = PrepareRegistry(context.root, fs, *context.host);
   if (!RoomForNewUser(program_directory, *context.host)) return 1;
   NewUserForm form(program_directory, fs, *context.host);
@@ -76,7 +76,7 @@ int AddUser(Context& context) {
 int RemoveUser(Context& context) {
   std::optional<std::string> name = context.args.TakePositional();
   if (!NoLeftover(context.args)) return 1;
-  FileSystem& fs = LocalFileSystem();
+  FileSystem& fs = *context.fs;
   std::string program_directory = ProgramDirectory(context.root, fs, *context.host);
   std::optional<std::string> user = RegisteredName(program_directory, *context.host, name);
   if (!user) return 1;
@@ -90,7 +90,7 @@ int SetDefault(Context& context) {
   std::optional<std::string> name = context.args.TakePositional();
   if (!NoLeftover(context.args)) return 1;
   if (none == name.has_value()) return Fail("usage: set-default NAME | set-default --none");
-  std::string program_directory = ProgramDirectory(context.root, LocalFileSystem(), *context.host);
+  std::string program_directory = ProgramDirectory(context.root, *context.fs, *context.host);
   UserRegistry registry(program_directory);
   std::optional<std::string> user;
   if (!none) {
@@ -114,7 +114,7 @@ int ChangePassword(Context& context) {
     return Fail("usage: passwd NAME [--old X] --new Y | passwd NAME --old X --remove");
   // A damaged password file is cleared with --remove --yes by the owner of the
   // installation, without an old password (none could match it).
-  FileSystem& fs = LocalFileSystem();
+  FileSystem& fs = *context.fs;
   std::string program_directory = ProgramDirectory(context.root, fs, *context.host);
   std::optional<std::string> user = RegisteredName(program_directory, *context.host, name);
   if (!user) return 1;
