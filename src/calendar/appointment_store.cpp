@@ -43,6 +43,29 @@ int AppointmentStore::Insert(const AppointmentRecord& record, std::string_view t
   return result;
 }
 
+int AppointmentStore::Replace(const TimeOfDay& old_start, const AppointmentRecord& record,
+                              std::string_view text, int32_t* offset) {
+  const int day = DayNumber(record.date);
+  DaySlot slot;
+  if (day < 0 || directory_.ReadSlot(day, &slot) != 1) return kFail;
+  if (TimeSlot(old_start) != TimeSlot(record.start)) return kFail;
+  uint8_t key[AppointmentRecord::kEncodedSize] = {};
+  KeyOf(old_start, key);
+  Fixed fixed;
+  record.EncodeTo(fixed);
+  int32_t head = slot.appointment_head;
+  if (list_.Replace(&head, key, fixed, StoredAppointmentText(text)) != kOk) return kFail;
+  const int32_t at = list_.Current();
+  if (head != slot.appointment_head) {
+    slot.appointment_head = head;
+    // Should the slot not take the new head, the old record still heads the
+    // chain on disk and the new one is unused space.
+    if (directory_.WriteSlot(day, slot) != 1) return kFail;
+  }
+  if (offset != nullptr) *offset = at;
+  return kOk;
+}
+
 int AppointmentStore::Remove(const Date& date, const TimeOfDay& start) {
   const int day = DayNumber(date);
   DaySlot slot;

@@ -38,6 +38,13 @@ class AppointmentStore {
   [[nodiscard]] int Insert(const AppointmentRecord& record, std::string_view text,
                            int32_t* offset = nullptr);
 
+  // Replaces the appointment that starts in the slot of `old_start` on
+  // record.date by `record`, which starts in the same slot: the new version
+  // is written before the old one is let go, so a failure leaves the old one
+  // as it was. 1 with the new record's offset in *offset, or -1.
+  [[nodiscard]] int Replace(const TimeOfDay& old_start, const AppointmentRecord& record,
+                            std::string_view text, int32_t* offset = nullptr);
+
   // Removes the appointment that starts in the slot of `start` on `date`. 1, or
   // -1 when there is none (or the chain is damaged).
   [[nodiscard]] int Remove(const Date& date, const TimeOfDay& start);

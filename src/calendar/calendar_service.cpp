@@ -157,9 +157,15 @@ std::vector<TimeEntry> CalendarService::FreeTimes(const Date& date) {
 // Storing.
 
 int CalendarService::StoreWithClash(AppointmentRecord record, std::string_view text,
-                                    bool skip_allowed, int32_t* offset, TimeOfDay* stored_at) {
-  record.item_id = ids_.NewId();
+                                    bool skip_allowed, int32_t* offset, TimeOfDay* stored_at,
+                                    int32_t kept_id) {
+  const bool fresh_id = kept_id == kNoId;
+  record.item_id = fresh_id ? ids_.NewId() : kept_id;
   if (record.item_id < 0) return kFail;
+  // A kept id stays with its appointment whatever happens here.
+  auto give_back = [&] {
+    if (fresh_id) ids_.GiveBack(record.item_id);
+  };
   int32_t at = -1;
   int result = store_.Insert(record, text, &at);
   if (result == kDuplicate) {
@@ -177,7 +183,7 @@ int CalendarService::StoreWithClash(AppointmentRecord record, std::string_view t
       }
     }
     if (!chosen) {
-      ids_.GiveBack(record.item_id);
+      give_back();
       return 0;
     }
     // The appointment moves to the chosen time and keeps its length.
@@ -186,12 +192,12 @@ int CalendarService::StoreWithClash(AppointmentRecord record, std::string_view t
     record.end = TimeOfMinutes(MinutesOf(answer.chosen) + length);
     result = store_.Insert(record, text, &at);
     if (result == kDuplicate) {
-      ids_.GiveBack(record.item_id);
+      give_back();
       return 0;
     }
   }
   if (result != kOk) {
-    ids_.GiveBack(record.item_id);
+    give_back();
     return kFail;
   }
   if (offset != nullptr) *offset = at;
@@ -213,10 +219,25 @@ int CalendarService::ExpandSeries(const AppointmentRecord& record, std::string_v
   if (series_id != nullptr) *series_id = series.series_id;
   if (series.series_id < 0) return 0;
   int stored = 0;
+  std::vector<Date> stored_on;
   for (const Date& date : OccurrenceDates(series.rule)) {
     int result = StoreOccurrence(series, text, date);
-    if (result == kOk) ++stored;
-    if (result == kFail) break;  // the store failed: what was stored stays
+    if (result == kOk) {
+      ++stored;
+      stored_on.push_back(date);
+    }
+    if (result == kFail) {
+      // A series is stored whole or not at all: what this one stored goes.
+      for (const Date& day : stored_on) {
+        std::optional<StoredAppointment> occurrence = store_.FindOccurrence(day, series.series_id);
+        if (occurrence && store_.Remove(day, occurrence->record.start) == kOk) {
+          ids_.GiveBack(occurrence->record.item_id);
+        }
+      }
+      ids_.GiveBack(series.series_id);
+      Refuse(Refusal::Own("The series could not be stored."));
+      return -1;
+    }
   }
   if (stored == 0) ids_.GiveBack(series.series_id);
   return stored;
@@ -249,8 +270,9 @@ EditOutcome CalendarService::StoreNew(const EditContext& context, const Appointm
   outcome.time = record.start;
   if (record.recurring()) {
     outcome.stored = ExpandSeries(record, normalized.text);
-    if (outcome.stored == 0) {
-      outcome.refusal = Refuse(Refusal::Message(kStrNoOccurrence));
+    if (outcome.stored <= 0) {
+      if (outcome.stored == 0) outcome.refusal = Refuse(Refusal::Message(kStrNoOccurrence));
+      outcome.stored = 0;
       return outcome;
     }
   } else {
@@ -313,20 +335,34 @@ EditOutcome CalendarService::ChangeSingle(const StoredAppointment& old, Appointm
   EditOutcome outcome;
   outcome.date = old.record.date;
   outcome.time = old.record.start;
-  if (store_.Remove(old.record.date, old.record.start) != kOk) {
-    outcome.refusal = Refuse(Refusal::Own("The appointment could not be changed."));
-    return outcome;
-  }
-  ids_.GiveBack(old.record.item_id);
   record.link_count = old.record.link_count;
   int32_t at = -1;
   TimeOfDay stored_at;
-  int result = StoreWithClash(record, text, /*skip_allowed=*/false, &at, &stored_at);
-  if (result != kOk) {
-    Restore(old);
+  if (TimeSlot(record.start) != TimeSlot(old.record.start)) {
+    // Another slot: the new version is stored first, under the old one's
+    // id, and the old one goes only once it is there, so a failure on the
+    // way leaves the old appointment as it was.
+    int result =
+        StoreWithClash(record, text, /*skip_allowed=*/false, &at, &stored_at, old.record.item_id);
     if (result == kFail)
       outcome.refusal = Refuse(Refusal::Own("The appointment could not be stored."));
-    return outcome;
+    if (result != kOk) return outcome;
+    if (store_.Remove(old.record.date, old.record.start) != kOk) {
+      if (store_.Remove(record.date, stored_at) != kOk) {
+        Refuse(Refusal::Own("The appointment's new version could not be taken out again."));
+      }
+      outcome.refusal = Refuse(Refusal::Own("The appointment could not be changed."));
+      return outcome;
+    }
+  } else {
+    // The same slot: nothing can clash, and the new version takes the old
+    // one's place in the chain only once it is written.
+    record.item_id = old.record.item_id;
+    if (store_.Replace(old.record.start, record, text, &at) != kOk) {
+      outcome.refusal = Refuse(Refusal::Own("The appointment could not be stored."));
+      return outcome;
+    }
+    stored_at = record.start;
   }
   NotifyMoved(old, at);
   outcome.done = true;
@@ -347,8 +383,9 @@ EditOutcome CalendarService::SingleToSeries(const StoredAppointment& old, Appoin
   ids_.GiveBack(old.record.item_id);
   record.link_count = kNotLinked;
   outcome.stored = ExpandSeries(record, text);
-  if (outcome.stored == 0) {
-    outcome.refusal = Refuse(Refusal::Message(kStrNoOccurrence));
+  if (outcome.stored <= 0) {
+    if (outcome.stored == 0) outcome.refusal = Refuse(Refusal::Message(kStrNoOccurrence));
+    outcome.stored = 0;
     Restore(old);
     return outcome;
   }
@@ -423,8 +460,9 @@ EditOutcome CalendarService::ReplaceSeries(const StoredAppointment& old, Appoint
   ids_.GiveBack(old.record.series_id);
   record.link_count = kNotLinked;
   outcome.stored = ExpandSeries(record, text);
-  if (outcome.stored == 0) {
-    outcome.refusal = Refuse(Refusal::Message(kStrNoOccurrence));
+  if (outcome.stored <= 0) {
+    if (outcome.stored == 0) outcome.refusal = Refuse(Refusal::Message(kStrNoOccurrence));
+    outcome.stored = 0;
     // Put the old series back: its seriesId was given back last, then the
     // occurrences' ids before it.
     int32_t id = ids_.NewId();

@@ -128,7 +128,9 @@ class CalendarService {
   // The steps, for the day page and for tests.
   //
   // Stores the occurrences of record.rule under a fresh seriesId (given back
-  // when nothing was stored); the number stored. *series_id gets the id.
+  // when nothing was stored); the number stored. A series is stored whole or
+  // not at all: when a store fails, what it stored is taken out again, the
+  // failure is shown and the result is -1. *series_id gets the id.
   [[nodiscard]] int ExpandSeries(const AppointmentRecord& record, std::string_view text,
                                  int32_t* series_id = nullptr);
   // Stores one occurrence on `date` with a fresh itemId: 1 stored (*offset),
@@ -174,7 +176,8 @@ class CalendarService {
   // Inserts with a fresh itemId, through the clash dialog on a clash: 1, 0
   // (skipped or cancelled, id given back), -1 (failure, id given back).
   [[nodiscard]] int StoreWithClash(AppointmentRecord record, std::string_view text,
-                                   bool skip_allowed, int32_t* offset, TimeOfDay* stored_at);
+                                   bool skip_allowed, int32_t* offset, TimeOfDay* stored_at,
+                                   int32_t kept_id = kNoId);
   // Puts a removed appointment back as it was; its itemId is taken from the
   // pool again.
   void Restore(const StoredAppointment& old);

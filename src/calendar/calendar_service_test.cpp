@@ -241,10 +241,11 @@ TEST_F(CalendarServiceTest, RefusedChangePutsTheOldAppointmentBack) {
   EXPECT_EQ(Day(kTuesday), (Lines{"09:00 keep me", "11:00 other"}));
   const StoredAppointment back = At(kTuesday, 9, 0);
   EXPECT_EQ(FixedAt(back.offset), old_fixed);
-  // Its id is not waiting in the pool, and the links know where it is now.
+  // Its id is not waiting in the pool, and it never left its place, so the
+  // links have nothing to follow.
   EXPECT_EQ(ids_.NewId(), 2);
-  ASSERT_EQ(observer_.moved.size(), 1u);
-  EXPECT_EQ(observer_.moved[0].offset, back.offset);
+  EXPECT_EQ(back.offset, old.offset);
+  EXPECT_TRUE(observer_.moved.empty());
   EXPECT_TRUE(CheckAppointments(directory_, LocalFileSystem(), dir_.File("unique.fl")).empty());
 }
 

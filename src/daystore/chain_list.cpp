@@ -209,6 +209,35 @@ int ChainList::Delete(int32_t* head, const uint8_t* key) {
   return -1;  // a cycle
 }
 
+int ChainList::Replace(int32_t* head, const uint8_t* key, const uint8_t* fixed,
+                       std::string_view text) {
+  if (file_ == nullptr || *head == -1) return -1;
+  const int64_t max_records = MaxRecords();
+  int64_t previous = -1;
+  int32_t at = *head;
+  for (int64_t steps = 0; steps <= max_records; ++steps) {
+    Header header;
+    if (!ReadKey(at, &header)) return -1;
+    if (compare_(key_.data() + kRecordHeaderSize, key) == kSameItem) {
+      const int32_t added = Append(header.next, fixed, text);
+      if (added < 0) return -1;
+      if (previous == -1) {
+        *head = added;
+      } else if (!WriteNext(previous, added)) {
+        Unappend(added);
+        return -1;
+      }
+      current_ = added;
+      next_ = header.next;
+      return 1;
+    }
+    if (header.next == -1) return -1;
+    previous = at;
+    at = header.next;
+  }
+  return -1;  // a cycle
+}
+
 int ChainList::Find(int32_t start, const uint8_t* key, uint8_t* fixed, std::string* text,
                     int32_t text_length) {
   walk_hit_damage_ = false;

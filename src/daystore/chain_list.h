@@ -53,6 +53,16 @@ class ChainList {
   // The removed record's bytes stay in the file unused.
   [[nodiscard]] int Delete(int32_t* head, const uint8_t* key);
 
+  // Replaces the first record whose compare with `key` gives kSameItem by a
+  // new one with the same key: the new record is appended pointing where the
+  // old one pointed, then the one pointer that led to the old record (the
+  // record before it, or *head) is turned to it. A failure before that leaves
+  // the chain as it was (the appended bytes are cut off again), so the old
+  // record is never lost. 1 (current = the new record; *head may have
+  // changed), or -1 (no such record, a damaged chain, a failed write).
+  [[nodiscard]] int Replace(int32_t* head, const uint8_t* key, const uint8_t* fixed,
+                            std::string_view text);
+
   // Walks from offset `start` to the first record whose compare with `key`
   // gives kSameItem and reads it whole (fixed part into `fixed` when not null,
   // text into `text` when not null). Current and next both become that record,

@@ -171,13 +171,14 @@ TEST_F(WorkspaceOpeningTest, DamagedStoresEndInAFatalErrorOrAreReadAsTheyAre) {
   EXPECT_GE(damaged.id_pool().NewId(), 0);
 }
 
-TEST_F(WorkspaceOpeningTest, KeyedFilesHeldElsewhereAreFatal1111) {
+TEST_F(WorkspaceOpeningTest, KeyedFilesHeldElsewhereAreTheDataInUse) {
+  // Another copy holding the address book: the data is in use (1052).
   OpenResult held =
       fs_.Open(File("adress.fl"), Access::kReadWrite, Share::kNone, Disposition::kOpenOrCreate);
   ASSERT_EQ(held.status, OpenStatus::kOk);
   {
     FullWorkspace workspace(user_, fs_, host_, today_);
-    EXPECT_EQ(FatalOf(workspace), 1111);
+    EXPECT_EQ(FatalOf(workspace), 1052);
   }
   held.file.reset();
   held = fs_.Open(File("link.i2"), Access::kReadWrite, Share::kNone, Disposition::kOpenOrCreate);

@@ -61,6 +61,19 @@ class ScriptedChooser : public ConflictChooser {
   std::vector<Question> questions_;
 };
 
+// A user whose files lie in `directory` itself.
+inline CurrentUser UserIn(const std::string& directory) {
+  return CurrentUser{"Ann", directory, directory + "/orgusers.ini", directory};
+}
+
+// Adds the Calendar module to a workspace that is not open yet.
+inline CalendarModule& AddCalendar(Workspace& workspace) {
+  auto module = std::make_unique<CalendarModule>(workspace);
+  CalendarModule& calendar = *module;
+  workspace.AddModule(std::move(module));
+  return calendar;
+}
+
 // A fresh workspace with the Calendar module, open in a temporary directory;
 // today is 3 June 1996 at 10:00. The members name the module's parts.
 class CalendarFixture : public ::testing::Test {
@@ -79,17 +92,6 @@ class CalendarFixture : public ::testing::Test {
     calendar_.set_chooser(&chooser_);
     workspace_.Open();
     EXPECT_NE(directory_.file(), nullptr);
-  }
-
-  // A user whose files lie in `directory` itself.
-  static CurrentUser UserIn(const std::string& directory) {
-    return CurrentUser{"Ann", directory, directory + "/orgusers.ini", directory};
-  }
-  static CalendarModule& AddCalendar(Workspace& workspace) {
-    auto module = std::make_unique<CalendarModule>(workspace);
-    CalendarModule& calendar = *module;
-    workspace.AddModule(std::move(module));
-    return calendar;
   }
 
   static AppointmentDraft Draft(int hour24, int minute, const std::string& text) {
