@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 
 #include "common/string_ids.h"
 #include "common/string_table.h"
@@ -54,8 +55,16 @@ void PlannerGrid::paintEvent(QPaintEvent*) {
   painter.fillRect(QRect(0, 0, grid.width(), grid.height()), Qt::white);
   const int first_selected = DayNumber(selection_start_);
   const int last_selected = DayNumber(selection_end_);
+  QFont number_font = font();
+  number_font.setPointSizeF(std::max(6.0, font().pointSizeF() * 0.75));
+  const QColor no_day(232, 232, 232);
   for (int month = 1; month <= kGridRows; ++month) {
     const int days = MonthLength(year_, month);
+    // The columns a short month does not reach are no days at all.
+    const GridRect first_missing = DayCell(grid, month, days + 1);
+    painter.fillRect(
+        QRect(first_missing.x, first_missing.y, (31 - days) * grid.cell_width, grid.cell_height),
+        no_day);
     for (int day = 1; day <= days; ++day) {
       const int number = DayNumber(year_, month, day);
       const GridRect cell = DayCell(grid, month, day);
@@ -63,6 +72,11 @@ void PlannerGrid::paintEvent(QPaintEvent*) {
       if (number >= first_selected && number <= last_selected && first_selected >= 0) {
         painter.fillRect(ToQRect(cell), QColor(220, 230, 250));
       }
+      // The day's number, faint, so a column can be told without counting;
+      // the bands are drawn over it.
+      painter.setFont(number_font);
+      painter.setPen(QColor(170, 170, 170));
+      painter.drawText(ToQRect(cell), Qt::AlignCenter, QString::number(day));
       if (mode_ == Mode::kProjects) {
         for (int band = 0; band < kProjectBands; ++band) {
           const uint8_t colour = slot.planner_row_colour[band];
@@ -81,24 +95,35 @@ void PlannerGrid::paintEvent(QPaintEvent*) {
       }
     }
     // The month's name, right of the days.
+    painter.setFont(font());
     painter.setPen(Qt::black);
     painter.drawText(ToQRect(MonthNameCell(grid, month)), Qt::AlignCenter,
                      QString::fromUtf8(String(kStrPlannerMonthFirst + month - 1).data()));
   }
+  // Grey lines between the days; the month names stand in one box each.
   painter.setPen(QColor(128, 128, 128));
   for (int column = 0; column <= kGridColumns; ++column) {
+    if (column == kGridColumns - 1) continue;
     painter.drawLine(column * grid.cell_width, 0, column * grid.cell_width, grid.height());
   }
   for (int row = 0; row <= kGridRows; ++row) {
     painter.drawLine(0, row * grid.cell_height, grid.width(), row * grid.cell_height);
   }
-  // The chosen span framed, so a user sees it over the coloured bands.
-  if (first_selected >= 0 && selection_start_.year == year_) {
+  // The chosen span framed, one frame per month row it crosses, so a user
+  // sees it over the coloured bands.
+  if (first_selected >= 0 && last_selected >= first_selected) {
     painter.setPen(QPen(QColor(0, 0, 128), 2));
-    Date day = selection_start_;
-    for (int n = first_selected; n >= 0 && n <= last_selected && day.year == year_;
-         n = NextDay(&day)) {
-      painter.drawRect(ToQRect(DayCell(grid, day.month, day.day)).adjusted(1, 1, -1, -1));
+    painter.setBrush(Qt::NoBrush);
+    for (int month = 1; month <= kGridRows; ++month) {
+      const int first = std::max(first_selected, DayNumber(year_, month, 1));
+      const int last = std::min(last_selected, DayNumber(year_, month, MonthLength(year_, month)));
+      if (first < 0 || first > last) continue;
+      Date from;
+      Date to;
+      if (!DateOfDayNumber(first, &from) || !DateOfDayNumber(last, &to)) continue;
+      const GridRect a = DayCell(grid, month, from.day);
+      const GridRect b = DayCell(grid, month, to.day);
+      painter.drawRect(QRect(a.x + 1, a.y + 1, b.x + b.width - a.x - 2, a.height - 2));
     }
   }
 }
