@@ -17,6 +17,7 @@
 #include "planner/project_form.h"
 #include "planner/view/planner_grid.h"
 #include "planner/view/planner_grid_geometry.h"
+#include "planner/view/planner_options_dialog.h"
 #include "platform/clock.h"
 #include "shell/module_list.h"
 #include "shell/view/frame_commands.h"
@@ -163,6 +164,36 @@ TEST_F(PlannerViewTest, PressAndDragChooseASpanThatOkStores) {
   host_.AnswerNext(true);
   View().delete_button()->click();
   EXPECT_TRUE(module_->service().DayProjects({1997, 6, 12}).empty());
+}
+
+TEST_F(PlannerViewTest, ARefusedProjectIsShownAndNothingStored) {
+  Store({1997, 6, 2}, {1997, 6, 10}, 1, "Kitchen");
+  QTest::mousePress(View().grid(), Qt::LeftButton, {}, CellCentre(6, 9));
+  QTest::mouseRelease(View().grid(), Qt::LeftButton, {}, CellCentre(6, 9));
+  QComboBox* colours = View().colours();
+  colours->setCurrentIndex(colours->findData(1));  // the kitchen's colour
+  emit colours->activated(colours->currentIndex());
+  View().text()->setPlainText("Second");
+  View().ok_button()->click();
+  EXPECT_EQ(host_.message_ids(), (std::vector<int>{1028}));
+  EXPECT_EQ(module_->service().DayProjects({1997, 6, 9}).size(), 1u);
+  EXPECT_EQ(View().text()->toPlainText(), "Second");  // the user's entry stays to be mended
+}
+
+TEST_F(PlannerViewTest, OptionsChangeTheOverviewMarks) {
+  Store({1997, 3, 1}, {1997, 3, 3}, 4, "Taxes");
+  View().findChild<QPushButton*>("bmp_CardPlanner2")->click();
+  PlannerOptionsDialog dialog(module_->options(), host_);
+  EXPECT_EQ(dialog.calendar_list()->currentData().toInt(), 3);
+  EXPECT_EQ(dialog.todo_list()->currentData().toInt(), 11);
+  EXPECT_EQ(dialog.planner_list()->currentData().toInt(), 12);
+  dialog.show();
+  Shot(&dialog, "planner_options");
+  dialog.planner_list()->setCurrentIndex(dialog.planner_list()->findData(5));
+  dialog.Ok();
+  EXPECT_EQ(module_->options().ReadMarks(), (PlannerMarks{3, 11, 5}));
+  View().HandleCommand(kCmdRefresh, 0);
+  EXPECT_EQ(BandColour(3, 2, 2, kOverviewBands), Colour(5));
 }
 
 }  // namespace
