@@ -4,8 +4,8 @@
 
 namespace tarvok {
 
-std::optional<Rgb> ColourOf(int index) {
-  static constexpr Rgb kColours[] = {
+std::optional<ColourRgb> ColourOf(int index) {
+  static constexpr ColourRgb kColours[] = {
       {255, 0, 0},   {0, 255, 0},   {0, 0, 255},     {255, 255, 0},   {255, 0, 255},
       {0, 255, 255}, {0, 0, 0},     {128, 128, 128}, {192, 192, 192}, {128, 128, 0},
       {128, 0, 128}, {0, 128, 128}, {255, 255, 255},

@@ -12,18 +12,18 @@
 
 namespace tarvok {
 
-struct Rgb {
+struct ColourRgb {
   uint8_t red = 0;
   uint8_t green = 0;
   uint8_t blue = 0;
-  friend bool operator==(const Rgb&, const Rgb&) = default;
+  friend bool operator==(const ColourRgb&, const ColourRgb&) = default;
 };
 
 inline constexpr int kFirstColourIndex = 1;
 inline constexpr int kLastColourIndex = 13;
 
 // The colour of `index`; nullopt for a byte that names none.
-std::optional<Rgb> ColourOf(int index);
+std::optional<ColourRgb> ColourOf(int index);
 
 // What a project may be coloured, in the order its list offers them: the
 // colours 1..12 without 9 (light grey).

@@ -69,9 +69,9 @@ TEST(PlannerProjectTest, CodecRoundTripsAndTextsAreCut) {
 }
 
 TEST(ColourIndexTest, TablesFollowTheColourBytes) {
-  EXPECT_EQ(ColourOf(1), (Rgb{255, 0, 0}));
-  EXPECT_EQ(ColourOf(9), (Rgb{192, 192, 192}));
-  EXPECT_EQ(ColourOf(13), (Rgb{255, 255, 255}));
+  EXPECT_EQ(ColourOf(1), (ColourRgb{255, 0, 0}));
+  EXPECT_EQ(ColourOf(9), (ColourRgb{192, 192, 192}));
+  EXPECT_EQ(ColourOf(13), (ColourRgb{255, 255, 255}));
   EXPECT_FALSE(ColourOf(0));
   EXPECT_FALSE(ColourOf(255));
   EXPECT_FALSE(IsProjectColour(9));
