@@ -1,9 +1,10 @@
 #include "app/registered_modules.h"
 
-#include "anniversary/view/anniversary_registration.h"
 #include "address/view/address_registration.h"
+#include "anniversary/view/anniversary_registration.h"
 #include "calendar/view/calendar_registration.h"
 #include "notes/view/notes_registration.h"
+#include "todo/view/todo_registration.h"
 
 namespace tarvok {
 
@@ -13,6 +14,7 @@ void RegisterModules(ViewRegistry& registry) {
   RegisterAnniversaryModule(registry);
   RegisterNotesModule(registry);
   RegisterAddressModule(registry);
+  RegisterTodoModule(registry);
 }
 
 }  // namespace tarvok
