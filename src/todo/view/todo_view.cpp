@@ -184,6 +184,9 @@ void TodoView::BuildControls() {
   heading_font.setPointSizeF(heading_font.pointSizeF() * 1.3);
   heading_font.setBold(true);
   heading_->setFont(heading_font);
+  // The arrows stay where they are whatever the heading says.
+  heading_->setMinimumWidth(
+      QFontMetrics(heading_font).horizontalAdvance(QStringLiteral("Wednesday, 30/12/2000")));
   page_label_ = new QLabel(this);
   day_button_ = new QToolButton(this);
   day_button_->setText(tr("&Day"));
@@ -346,12 +349,12 @@ void TodoView::HandleCommand(int command, int param) {
       return;
     case kTodoDayList:
       ShowList(TaskListMode::kDay, 0);
-      if (editor_->is_new() && !editor_->changed()) Reset();
+      if (!editor_->changed()) Reset();
       return;
     case kTodoMonthList:
       module_.date().day = 1;
       ShowList(TaskListMode::kMonth, 0);
-      if (editor_->is_new() && !editor_->changed()) Reset();
+      if (!editor_->changed()) Reset();
       return;
     case kTodoForward30:
       context_.frame.SendCommand(5);
@@ -569,7 +572,7 @@ void TodoView::Step(int direction) {
   module_.date() = date;
   // The previous day or month opens on its last page.
   ShowList(mode_, direction < 0 ? static_cast<int>(kMaxTaskPages) : 0);
-  if (editor_->is_new() && !editor_->changed()) Reset();
+  if (!editor_->changed()) Reset();
 }
 
 void TodoView::SelectNeighbour(int direction) {
