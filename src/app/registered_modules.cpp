@@ -5,6 +5,7 @@
 #include "calendar/view/calendar_registration.h"
 #include "notes/view/notes_registration.h"
 #include "planner/view/planner_registration.h"
+#include "todo/view/todo_registration.h"
 
 namespace tarvok {
 
@@ -15,6 +16,7 @@ void RegisterModules(ViewRegistry& registry) {
   RegisterNotesModule(registry);
   RegisterAddressModule(registry);
   RegisterPlannerModule(registry);
+  RegisterTodoModule(registry);
 }
 
 }  // namespace tarvok
