@@ -19,33 +19,16 @@
 #include "shell/view/frame_commands.h"
 #include "testing/scripted_host.h"
 #include "testing/temp_dir.h"
+#include "testing/view/workspace_view_test.h"
 #include "users/workspace.h"
 
 namespace tarvok {
 namespace {
 
-class NoFrame : public FrameCommands {
- public:
-  void SendCommand(int, int) override {}
-  void PostCommand(int, int) override {}
-  void Broadcast(int, int) override {}
-};
-
-class AddressViewTest : public ::testing::Test {
+class AddressViewTest : public WorkspaceViewTest {
  protected:
-  AddressViewTest()
-      : clock_(LocalDateTime{1996, 6, 3, 10, 0, 0}),
-        today_(clock_),
-        user_(MakeCurrentUser(root_.path(), "Ann")) {
-    LocalFileSystem().MakeDirectory(user_.directory);
-    workspace_ = std::make_unique<Workspace>(user_, LocalFileSystem(), host_, today_);
-    AddModules(*workspace_);
-    workspace_->Open();
-  }
-  ~AddressViewTest() override {
-    view_.reset();
-    workspace_->Close();
-  }
+  AddressViewTest() : WorkspaceViewTest(LocalDateTime{1996, 6, 3, 10, 0, 0}) {}
+  ~AddressViewTest() override { view_.reset(); }
 
   AddressView& View() {
     if (!view_) {
@@ -71,14 +54,7 @@ class AddressViewTest : public ::testing::Test {
 
   void Grab(const char* name) { View().grab().save(QString("/tmp/address_%1.png").arg(name)); }
 
-  TempDir root_;
-  ScriptedHost host_;
-  FixedClock clock_;
-  Today today_;
-  CurrentUser user_;
   NationalSettings national_;
-  NoFrame frame_;
-  std::unique_ptr<Workspace> workspace_;
   std::unique_ptr<AddressView> view_;
 };
 

@@ -22,17 +22,11 @@
 #include "shell/view/frame_commands.h"
 #include "testing/scripted_host.h"
 #include "testing/temp_dir.h"
+#include "testing/view/workspace_view_test.h"
 #include "users/workspace.h"
 
 namespace tarvok {
 namespace {
-
-class NoFrame : public FrameCommands {
- public:
-  void SendCommand(int, int) override {}
-  void PostCommand(int, int) override {}
-  void Broadcast(int, int) override {}
-};
 
 TEST(AnniversaryPageGeometryTest, TheCornersTurnTheQuarter) {
   struct Case {
@@ -49,22 +43,12 @@ TEST(AnniversaryPageGeometryTest, TheCornersTurnTheQuarter) {
   }
 }
 
-class AnniversaryViewTest : public ::testing::Test {
+class AnniversaryViewTest : public WorkspaceViewTest {
  protected:
-  AnniversaryViewTest()
-      : clock_(LocalDateTime{1997, 6, 3, 10, 0, 0}),
-        today_(clock_),
-        user_(MakeCurrentUser(root_.path(), "Ann")) {
-    LocalFileSystem().MakeDirectory(user_.directory);
-    workspace_ = std::make_unique<Workspace>(user_, LocalFileSystem(), host_, today_);
-    AddModules(*workspace_);
-    workspace_->Open();
+  AnniversaryViewTest() : WorkspaceViewTest(LocalDateTime{1997, 6, 3, 10, 0, 0}) {
     module_ = workspace_->Find<AnniversaryModule>();
   }
-  ~AnniversaryViewTest() override {
-    view_.reset();
-    workspace_->Close();
-  }
+  ~AnniversaryViewTest() override { view_.reset(); }
 
   AnniversaryView& View() {
     if (!view_) {
@@ -105,13 +89,6 @@ class AnniversaryViewTest : public ::testing::Test {
 
   QString Label(const char* name) { return View().findChild<QLabel*>(name)->text(); }
 
-  TempDir root_;
-  ScriptedHost host_;
-  FixedClock clock_;
-  Today today_;
-  CurrentUser user_;
-  NoFrame frame_;
-  std::unique_ptr<Workspace> workspace_;
   AnniversaryModule* module_ = nullptr;
   std::unique_ptr<AnniversaryView> view_;
 };

@@ -30,6 +30,7 @@
 #include "testing/scripted_host.h"
 #include "testing/temp_dir.h"
 #include "testing/view/modal_driver.h"
+#include "testing/view/workspace_view_test.h"
 #include "users/workspace.h"
 
 namespace tarvok {
@@ -37,39 +38,12 @@ namespace {
 
 constexpr Date kMonday{1996, 6, 3};  // today in these tests, 10:00
 
-class RecordingFrame : public FrameCommands {
- public:
-  void SendCommand(int command, int) override { sent.push_back(command); }
-  void PostCommand(int command, int) override { posted.push_back(command); }
-  void Broadcast(int command, int) override { broadcast.push_back(command); }
-
-  std::vector<int> sent;
-  std::vector<int> posted;
-  std::vector<int> broadcast;
-};
-
-void Click(QWidget* dialog, int id) {
-  auto* button = FindControl<QAbstractButton>(dialog, id);
-  ASSERT_NE(button, nullptr) << id;
-  button->click();
-}
-
-class CalendarViewTest : public ::testing::Test {
+class CalendarViewTest : public WorkspaceViewTest {
  protected:
-  CalendarViewTest()
-      : clock_(LocalDateTime{1996, 6, 3, 10, 0, 0}),
-        today_(clock_),
-        user_(MakeCurrentUser(root_.path(), "Ann")) {
-    LocalFileSystem().MakeDirectory(user_.directory);
-    workspace_ = std::make_unique<Workspace>(user_, LocalFileSystem(), host_, today_);
-    AddModules(*workspace_);
-    workspace_->Open();
+  CalendarViewTest() : WorkspaceViewTest(LocalDateTime{1996, 6, 3, 10, 0, 0}) {
     store_ = &workspace_->Find<CalendarModule>()->store();
   }
-  ~CalendarViewTest() override {
-    view_.reset();
-    workspace_->Close();
-  }
+  ~CalendarViewTest() override { view_.reset(); }
 
   CalendarView& View() {
     if (!view_) {
@@ -143,14 +117,7 @@ class CalendarViewTest : public ::testing::Test {
     Click(&View(), kCmdStore);
   }
 
-  TempDir root_;
-  ScriptedHost host_;
-  FixedClock clock_;
-  Today today_;
-  CurrentUser user_;
-  std::unique_ptr<Workspace> workspace_;
   AppointmentStore* store_ = nullptr;
-  RecordingFrame frame_;
   NationalSettings national_;
   std::unique_ptr<CalendarView> view_;
 };

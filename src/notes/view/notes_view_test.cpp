@@ -16,28 +16,15 @@
 #include "shell/module_list.h"
 #include "testing/scripted_host.h"
 #include "testing/temp_dir.h"
+#include "testing/view/workspace_view_test.h"
 #include "users/workspace.h"
 
 namespace tarvok {
 namespace {
 
-class NullFrame : public FrameCommands {
- public:
-  void SendCommand(int, int) override {}
-  void PostCommand(int, int) override {}
-  void Broadcast(int, int) override {}
-};
-
-class NotesViewTest : public ::testing::Test {
+class NotesViewTest : public WorkspaceViewTest {
  protected:
-  NotesViewTest()
-      : clock_(LocalDateTime{1996, 6, 3, 10, 0, 0}),
-        today_(clock_),
-        user_(MakeCurrentUser(root_.path(), "Ann")) {
-    LocalFileSystem().MakeDirectory(user_.directory);
-    workspace_ = std::make_unique<Workspace>(user_, LocalFileSystem(), host_, today_);
-    AddModules(*workspace_);
-    workspace_->Open();
+  NotesViewTest() : WorkspaceViewTest(LocalDateTime{1996, 6, 3, 10, 0, 0}) {
     notes_ = workspace_->Find<NotesModule>();
     NotesService& service = notes_->service();
     EXPECT_EQ(service.LoadFolders(), 1);
@@ -46,10 +33,7 @@ class NotesViewTest : public ::testing::Test {
     EXPECT_EQ(service.AddText(2, "Standup", "notes of the day"), NoteOutcome::kDone);
     EXPECT_EQ(service.SaveFolders(), 1);
   }
-  ~NotesViewTest() override {
-    view_.reset();
-    workspace_->Close();
-  }
+  ~NotesViewTest() override { view_.reset(); }
 
   NotesView& View() {
     if (!view_) {
@@ -61,14 +45,7 @@ class NotesViewTest : public ::testing::Test {
     return *view_;
   }
 
-  TempDir root_;
-  ScriptedHost host_;
-  FixedClock clock_;
-  Today today_;
-  CurrentUser user_;
-  NullFrame frame_;
   NationalSettings national_;
-  std::unique_ptr<Workspace> workspace_;
   NotesModule* notes_ = nullptr;
   std::unique_ptr<NotesView> view_;
 };

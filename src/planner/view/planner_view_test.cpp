@@ -23,34 +23,18 @@
 #include "shell/view/frame_commands.h"
 #include "testing/scripted_host.h"
 #include "testing/temp_dir.h"
+#include "testing/view/workspace_view_test.h"
 #include "users/workspace.h"
 
 namespace tarvok {
 namespace {
 
-class NoFrame : public FrameCommands {
- public:
-  void SendCommand(int, int) override {}
-  void PostCommand(int, int) override {}
-  void Broadcast(int, int) override {}
-};
-
-class PlannerViewTest : public ::testing::Test {
+class PlannerViewTest : public WorkspaceViewTest {
  protected:
-  PlannerViewTest()
-      : clock_(LocalDateTime{1997, 6, 3, 10, 0, 0}),
-        today_(clock_),
-        user_(MakeCurrentUser(root_.path(), "Ann")) {
-    LocalFileSystem().MakeDirectory(user_.directory);
-    workspace_ = std::make_unique<Workspace>(user_, LocalFileSystem(), host_, today_);
-    AddModules(*workspace_);
-    workspace_->Open();
+  PlannerViewTest() : WorkspaceViewTest(LocalDateTime{1997, 6, 3, 10, 0, 0}) {
     module_ = workspace_->Find<PlannerModule>();
   }
-  ~PlannerViewTest() override {
-    view_.reset();
-    workspace_->Close();
-  }
+  ~PlannerViewTest() override { view_.reset(); }
 
   PlannerView& View() {
     if (!view_) {
@@ -88,13 +72,6 @@ class PlannerViewTest : public ::testing::Test {
     widget->grab().save(QString("/tmp/%1.png").arg(name));
   }
 
-  TempDir root_;
-  ScriptedHost host_;
-  FixedClock clock_;
-  Today today_;
-  CurrentUser user_;
-  NoFrame frame_;
-  std::unique_ptr<Workspace> workspace_;
   PlannerModule* module_ = nullptr;
   std::unique_ptr<PlannerView> view_;
 };

@@ -18,6 +18,7 @@
 #include "testing/scripted_host.h"
 #include "testing/temp_dir.h"
 #include "testing/view/modal_driver.h"
+#include "testing/view/workspace_view_test.h"
 #include "todo/task_editor.h"
 #include "todo/todo_module.h"
 #include "todo/view/task_row_lines.h"
@@ -31,38 +32,12 @@ namespace {
 
 constexpr Date kMonday{1996, 6, 3};  // today in these tests
 
-class RecordingFrame : public FrameCommands {
- public:
-  void SendCommand(int command, int) override { sent.push_back(command); }
-  void PostCommand(int command, int) override { posted.push_back(command); }
-  void Broadcast(int command, int) override { broadcast.push_back(command); }
-  std::vector<int> sent;
-  std::vector<int> posted;
-  std::vector<int> broadcast;
-};
-
-void Click(QWidget* parent, int id) {
-  auto* button = FindControl<QAbstractButton>(parent, id);
-  ASSERT_NE(button, nullptr) << id;
-  button->click();
-}
-
-class TodoViewTest : public ::testing::Test {
+class TodoViewTest : public WorkspaceViewTest {
  protected:
-  TodoViewTest()
-      : clock_(LocalDateTime{1996, 6, 3, 10, 0, 0}),
-        today_(clock_),
-        user_(MakeCurrentUser(root_.path(), "Ann")) {
-    LocalFileSystem().MakeDirectory(user_.directory);
-    workspace_ = std::make_unique<Workspace>(user_, LocalFileSystem(), host_, today_);
-    AddModules(*workspace_);
-    workspace_->Open();
+  TodoViewTest() : WorkspaceViewTest(LocalDateTime{1996, 6, 3, 10, 0, 0}) {
     module_ = workspace_->Find<TodoModule>();
   }
-  ~TodoViewTest() override {
-    view_.reset();
-    workspace_->Close();
-  }
+  ~TodoViewTest() override { view_.reset(); }
 
   TodoView& View() {
     if (!view_) {
@@ -93,14 +68,7 @@ class TodoViewTest : public ::testing::Test {
     return rows;
   }
 
-  TempDir root_;
-  ScriptedHost host_;
-  FixedClock clock_;
-  Today today_;
-  CurrentUser user_;
-  std::unique_ptr<Workspace> workspace_;
   TodoModule* module_ = nullptr;
-  RecordingFrame frame_;
   NationalSettings national_;
   std::unique_ptr<TodoView> view_;
 };
