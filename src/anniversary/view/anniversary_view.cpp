@@ -24,6 +24,7 @@
 #include "common/string_ids.h"
 #include "common/view/control_id.h"
 #include "common/view/date_picker.h"
+#include "common/view/focus_cycle.h"
 #include "common/view/utf8_limit.h"
 #include "dates/date.h"
 #include "dates/date_text.h"
@@ -448,23 +449,9 @@ void AnniversaryView::StepQuarter(int direction) {
 }
 
 void AnniversaryView::MoveFocus(int direction) {
-  const std::array<QWidget*, 9> cycle = {lists_[0], lists_[1], lists_[2],    text_,       ok_,
-                                         reset_,    delete_,   date_button_, suggestions_};
-  // The window's focus child: the one that has the focus while the window is
-  // active, and will have it again when it becomes active.
-  const QWidget* current = window()->focusWidget();
-  int at = -1;
-  for (int i = 0; i < static_cast<int>(cycle.size()); ++i) {
-    if (cycle[i] == current) at = i;
-  }
-  const int n = static_cast<int>(cycle.size());
-  for (int step = 1; step <= n; ++step) {
-    QWidget* w = cycle[((at + direction * step) % n + n) % n];
-    if (w->isEnabled()) {
-      w->setFocus(Qt::TabFocusReason);
-      return;
-    }
-  }
+  MoveFocusInCycle(
+      {lists_[0], lists_[1], lists_[2], text_, ok_, reset_, delete_, date_button_, suggestions_},
+      direction);
 }
 
 void AnniversaryView::ShowEditor() {

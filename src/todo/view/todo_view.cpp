@@ -17,6 +17,7 @@
 #include "common/string_ids.h"
 #include "common/view/control_id.h"
 #include "common/view/date_picker.h"
+#include "common/view/focus_cycle.h"
 #include "dates/date.h"
 #include "dates/date_text.h"
 #include "shell/view/frame_commands.h"
@@ -589,20 +590,7 @@ void TodoView::SelectNeighbour(int direction) {
 
 void TodoView::MoveFocus(int direction) {
   // The four editor controls, those enabled.
-  const std::array<QWidget*, 4> cycle = {start_, text_, ok_, list_};
-  const QWidget* current = window()->focusWidget();
-  int at = -1;
-  for (int i = 0; i < static_cast<int>(cycle.size()); ++i) {
-    if (cycle[i] == current) at = i;
-  }
-  const int n = static_cast<int>(cycle.size());
-  for (int step = 1; step <= n; ++step) {
-    QWidget* w = cycle[((at + direction * step) % n + n) % n];
-    if (w->isEnabled()) {
-      w->setFocus(Qt::TabFocusReason);
-      return;
-    }
-  }
+  MoveFocusInCycle({start_, text_, ok_, list_}, direction);
 }
 
 void TodoView::ShowEditor() {
