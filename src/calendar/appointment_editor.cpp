@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "calendar/appointment_text.h"
+#include "common/string_ids.h"
 #include "users/user_settings.h"
 
 namespace tarvok {
@@ -24,6 +25,12 @@ void AppointmentEditor::ShowDay(const Date& date) {
     list_.Reload(store_);
   } else {
     list_.Load(store_, date);
+  }
+  // A day whose walk ends at damage shows what could be read; the user is
+  // told once a run, not at every page.
+  if (store_.walk_hit_damage() && !damage_told_) {
+    damage_told_ = true;
+    host_.Inform(kStrListEndsAtDamage);
   }
   Reset();
 }

@@ -73,7 +73,8 @@ class AppointmentEditor {
   explicit AppointmentEditor(const Parts& parts);
 
   // The day: loads `date` (or reloads it when it is shown already) and
-  // resets the editor.
+  // resets the editor. The first day whose list ends at a damaged record is
+  // told with message 8005.
   void ShowDay(const Date& date);
   // Reads the working hours again into the start-time list.
   void RebuildStartTimes();
@@ -171,6 +172,7 @@ class AppointmentEditor {
   bool call_on_ = false;
   std::vector<TimeEntry> start_times_;
   int start_index_ = -1;
+  bool damage_told_ = false;
 };
 
 }  // namespace tarvok

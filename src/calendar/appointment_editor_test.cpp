@@ -1,12 +1,14 @@
 #include "calendar/appointment_editor.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <deque>
 #include <string>
 #include <vector>
 
 #include "calendar/appointment_text.h"
+#include "common/string_ids.h"
 #include "testing/calendar_testing.h"
 
 namespace tarvok {
@@ -229,6 +231,17 @@ TEST_F(AppointmentEditorTest, DeleteConfirmsASingleWhenAskedAndAsksTheScopeOfASe
   EXPECT_TRUE(Day(kThursday).empty());
   EXPECT_EQ(day_.date(), kTuesday);
   EXPECT_TRUE(editor_.is_new());
+}
+
+TEST_F(AppointmentEditorTest, ADayEndingAtDamageIsToldOnce) {
+  ASSERT_TRUE(Enter(9, 0, "dentist").done);
+  // The store cut short: the last record's text runs past the end.
+  const std::string path = dir_.File("organiz.fl");
+  ASSERT_EQ(::truncate(path.c_str(), LocalFileSystem().FileSize(path) - 1), 0);
+  host_.ClearMessages();
+  editor_.ShowDay(kMonday);
+  editor_.ShowDay(kMonday);
+  EXPECT_EQ(host_.message_ids(), std::vector<int>{kStrListEndsAtDamage});
 }
 
 }  // namespace

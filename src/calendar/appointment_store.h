@@ -45,6 +45,10 @@ class AppointmentStore {
   [[nodiscard]] int Replace(const TimeOfDay& old_start, const AppointmentRecord& record,
                             std::string_view text, int32_t* offset = nullptr);
 
+  // Whether the last walk of a day ended at a damaged record, so that what
+  // lies behind it could not be read.
+  [[nodiscard]] bool walk_hit_damage() const { return list_.walk_hit_damage(); }
+
   // Removes the appointment that starts in the slot of `start` on `date`. 1, or
   // -1 when there is none (or the chain is damaged).
   [[nodiscard]] int Remove(const Date& date, const TimeOfDay& start);
