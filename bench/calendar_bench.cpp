@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_support.h"
 #include "calendar/appointment_kind.h"
 #include "calendar/appointment_store.h"
 #include "calendar/calendar_export.h"
@@ -160,7 +161,7 @@ void BM_ListYear(benchmark::State& state) {
       record.start = record.end = From24Hour(8 + 2 * i, 0);
       record.date = d;
       record.item_id = stores.ids().NewId();
-      stores.store().Insert(record, kText);
+      Require(stores.store().Insert(record, kText) == 1, "insert");
     }
     if (NextDay(&d) < 0) break;
   }
@@ -172,7 +173,7 @@ void BM_ListYear(benchmark::State& state) {
     std::string line;
     for (Date d{kListYear, 1, 1}; d.year == kListYear;) {
       for (const StoredAppointment& a : stores.store().ReadDay(d)) {
-        CalendarDataLine(a.record, a.text, fields, ',', '"', national, &line);
+        Require(CalendarDataLine(a.record, a.text, fields, ',', '"', national, &line), "a line");
         benchmark::DoNotOptimize(line);
         ++lines;
       }
@@ -228,7 +229,7 @@ void BM_SqliteListYear(benchmark::State& state) {
             static_cast<const uint8_t*>(sqlite3_column_blob(select, 0)));
         std::string text(reinterpret_cast<const char*>(sqlite3_column_text(select, 1)),
                          sqlite3_column_bytes(select, 1));
-        CalendarDataLine(record, text, fields, ',', '"', national, &line);
+        Require(CalendarDataLine(record, text, fields, ',', '"', national, &line), "a line");
         benchmark::DoNotOptimize(line);
         ++lines;
       }

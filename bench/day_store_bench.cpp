@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_support.h"
 #include "calendar/appointment_kind.h"
 #include "daystore/chain_list.h"
 #include "daystore/day_directory.h"
@@ -72,17 +73,18 @@ void BM_DayStoreInsertDay(benchmark::State& state) {
     directory.file()->Truncate(kDirectorySize);
     state.ResumeTiming();
     DaySlot slot;
-    directory.ReadSlot(day, &slot);
+    Require(directory.ReadSlot(day, &slot) == 1, "read the slot");
     for (int s : order) {
       int32_t head = slot.appointment_head;
-      list.Insert(&head, Appointment(s).data(), kText, InsertMode::kRefuseEqual);
+      Require(list.Insert(&head, Appointment(s).data(), kText, InsertMode::kRefuseEqual) == 1,
+              "insert");
       if (head != slot.appointment_head) {
         slot.appointment_head = head;
-        directory.WriteSlot(day, slot);
+        Require(directory.WriteSlot(day, slot) == 1, "write the slot");
       }
     }
     slot.appointment_head = -1;
-    directory.WriteSlot(day, slot);
+    Require(directory.WriteSlot(day, slot) == 1, "write the slot");
   }
   state.SetItemsProcessed(state.iterations() * kAppointmentsPerDay);
 }
@@ -139,7 +141,8 @@ void BM_DayStoreWalkDay(benchmark::State& state) {
   ChainList& list = store.list;
   int32_t head = -1;
   for (int s : FillOrder(true)) {
-    list.Insert(&head, Appointment(s).data(), kText, InsertMode::kRefuseEqual);
+    Require(list.Insert(&head, Appointment(s).data(), kText, InsertMode::kRefuseEqual) == 1,
+            "insert");
   }
   std::vector<uint8_t> fixed(kAppointmentKind.fixed_size);
   std::string text;
@@ -206,13 +209,16 @@ void BM_DayStoreOpenWorkspace(benchmark::State& state) {
     for (int i = 0; i < 60000; ++i) {
       int day = std::uniform_int_distribution<int>(0, days - 1)(rng);
       DaySlot slot;
-      directory.ReadSlot(day, &slot);
+      Require(directory.ReadSlot(day, &slot) == 1, "read a slot");
       int32_t head = slot.appointment_head;
-      list.Insert(&head, Appointment(std::uniform_int_distribution<int>(0, 287)(rng)).data(), kText,
-                  InsertMode::kRefuseEqual);
+      // A time drawn twice on one day is refused (-2), as the calendar would.
+      const int result =
+          list.Insert(&head, Appointment(std::uniform_int_distribution<int>(0, 287)(rng)).data(),
+                      kText, InsertMode::kRefuseEqual);
+      Require(result == 1 || result == -2, "insert");
       if (head != slot.appointment_head) {
         slot.appointment_head = head;
-        directory.WriteSlot(day, slot);
+        Require(directory.WriteSlot(day, slot) == 1, "write a slot");
       }
     }
     state.counters["file_MB"] = static_cast<double>(directory.file()->Size()) / 1e6;

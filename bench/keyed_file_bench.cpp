@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "address/address_layout.h"
+#include "bench_support.h"
 #include "common/coding.h"
 #include "keyed/keyed_file.h"
 #include "keyed/keyed_file_set.h"
@@ -91,13 +92,6 @@ double Seconds(const std::function<void()>& work) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-void Require(bool ok, const char* what) {
-  if (!ok) {
-    std::fprintf(stderr, "failed: %s\n", what);
-    std::exit(1);
-  }
-}
-
 // Seconds per operation for insert, seek, walk, delete, insert again.
 struct Times {
   double insert, seek, walk, erase, insert_again;
@@ -112,7 +106,7 @@ Times RunEngine(const Workload& w, const std::string& dir, size_t cache_pages) {
   Times t{};
   std::vector<uint8_t> buffer(kRecordSize);
   t.insert = Seconds([&] {
-    file.SelectIndex(1);
+    Require(file.SelectIndex(1) == 0, "select index 1");
     for (const auto& record : w.records) {
       std::memcpy(buffer.data(), record.data(), kRecordSize);
       EncodeInt32(buffer.data(), file.NextFreeRecordNumber());
@@ -121,7 +115,7 @@ Times RunEngine(const Workload& w, const std::string& dir, size_t cache_pages) {
     file.ReleaseIndex();
   });
   t.seek = Seconds([&] {
-    file.SelectIndex(2);
+    Require(file.SelectIndex(2) == 0, "select index 2");
     for (int32_t row : w.seek_rows) {
       std::memcpy(buffer.data(), w.records[row].data(), kRecordSize);
       Require(file.Seek(buffer.data(), 0) == 0, "seek");
@@ -129,7 +123,7 @@ Times RunEngine(const Workload& w, const std::string& dir, size_t cache_pages) {
     file.ReleaseIndex();
   });
   t.walk = Seconds([&] {
-    file.SelectIndex(2);
+    Require(file.SelectIndex(2) == 0, "select index 2");
     int n = 0;
     if (file.First(buffer.data()) == 0) {
       ++n;
@@ -142,7 +136,7 @@ Times RunEngine(const Workload& w, const std::string& dir, size_t cache_pages) {
     t.walked = n;
   });
   t.erase = Seconds([&] {
-    file.SelectIndex(1);
+    Require(file.SelectIndex(1) == 0, "select index 1");
     for (int32_t row : w.delete_rows) {
       std::memcpy(buffer.data(), w.records[row].data(), kRecordSize);
       Require(file.Delete(buffer.data()) == 0, "delete");
@@ -150,7 +144,7 @@ Times RunEngine(const Workload& w, const std::string& dir, size_t cache_pages) {
     file.ReleaseIndex();
   });
   t.insert_again = Seconds([&] {
-    file.SelectIndex(1);
+    Require(file.SelectIndex(1) == 0, "select index 1");
     for (const auto& record : w.again) {
       std::memcpy(buffer.data(), record.data(), kRecordSize);
       EncodeInt32(buffer.data(), file.NextFreeRecordNumber());
