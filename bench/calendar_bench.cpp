@@ -27,7 +27,7 @@
 #include "testing/calendar_testing.h"
 #include "testing/scripted_host.h"
 #include "testing/temp_dir.h"
-#include "users/current_user.h"
+#include "testing/workspace_testing.h"
 #include "users/workspace.h"
 
 namespace tarvok {
@@ -36,12 +36,9 @@ namespace {
 // A fresh workspace with the Calendar module in a temporary directory.
 struct Stores {
   explicit Stores(const std::string& dir)
-      : workspace(CurrentUser{"Ann", dir, dir + "/orgusers.ini", dir}, LocalFileSystem(), host,
-                  today) {
+      : workspace(UserIn(dir), LocalFileSystem(), host, today),
+        calendar(&AddModuleTo<CalendarModule>(workspace)) {
     host.set_default_answer(true);
-    auto module = std::make_unique<CalendarModule>(workspace);
-    calendar = module.get();
-    workspace.AddModule(std::move(module));
     calendar->set_chooser(&chooser);  // an empty script cancels every clash
     workspace.Open();
   }

@@ -34,7 +34,7 @@ struct OpenCalendar {
       : clock(LocalDateTime{1996, 6, 3, 8, 0, 0}),
         today(clock),
         workspace(UserIn(directory), fs, host, today),
-        calendar(AddCalendar(workspace)) {
+        calendar(AddModuleTo<CalendarModule>(workspace)) {
     host.set_default_answer(true);  // Yes to every question (the deletes)
     calendar.set_chooser(&chooser);
     workspace.Open();

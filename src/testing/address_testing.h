@@ -21,6 +21,7 @@
 #include "testing/keyed_file_testing.h"
 #include "testing/scripted_host.h"
 #include "testing/temp_dir.h"
+#include "testing/workspace_testing.h"
 #include "users/current_user.h"
 #include "users/workspace.h"
 
@@ -31,19 +32,11 @@ class AddressFixture : public ::testing::Test {
   AddressFixture()
       : clock_(LocalDateTime{1996, 6, 3, 10, 0, 0}),
         today_(clock_),
-        workspace_(CurrentUser{"Ann", dir_.path(), dir_.path() + "/orgusers.ini", dir_.path()}, fs_,
-                   host_, today_),
-        address_(AddModule(workspace_)),
+        workspace_(UserIn(dir_.path()), fs_, host_, today_),
+        address_(AddModuleTo<AddressModule>(workspace_)),
         book_(address_.book()),
         editor_(address_.type_editor()) {
     workspace_.Open();
-  }
-
-  static AddressModule& AddModule(Workspace& workspace) {
-    auto module = std::make_unique<AddressModule>(workspace);
-    AddressModule& address = *module;
-    workspace.AddModule(std::move(module));
-    return address;
   }
 
   // Stores an entry of `type_value` with the given leading fields.

@@ -19,6 +19,7 @@
 #include "testing/file_bytes.h"
 #include "testing/scripted_host.h"
 #include "testing/temp_dir.h"
+#include "testing/workspace_testing.h"
 #include "users/current_user.h"
 #include "users/workspace.h"
 
@@ -108,20 +109,12 @@ class AnniversaryFixture : public ::testing::Test {
   AnniversaryFixture()
       : clock_(LocalDateTime{1997, 6, 3, 10, 0, 0}),
         today_(clock_),
-        workspace_(CurrentUser{"Ann", dir_.path(), dir_.path() + "/orgusers.ini", dir_.path()}, fs_,
-                   host_, today_),
-        module_(Add(workspace_)),
+        workspace_(UserIn(dir_.path()), fs_, host_, today_),
+        module_(AddModuleTo<AnniversaryModule>(workspace_)),
         store_(module_.store()),
         service_(module_.service()) {
     workspace_.Open();
     EXPECT_NE(workspace_.day_directory().file(), nullptr);
-  }
-
-  static AnniversaryModule& Add(Workspace& workspace) {
-    auto module = std::make_unique<AnniversaryModule>(workspace);
-    AnniversaryModule& added = *module;
-    workspace.AddModule(std::move(module));
-    return added;
   }
 
   // Stores an anniversary; its stored form.

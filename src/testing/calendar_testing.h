@@ -23,6 +23,7 @@
 #include "testing/file_bytes.h"
 #include "testing/scripted_host.h"
 #include "testing/temp_dir.h"
+#include "testing/workspace_testing.h"
 #include "users/current_user.h"
 #include "users/workspace.h"
 
@@ -61,19 +62,6 @@ class ScriptedChooser : public ConflictChooser {
   std::vector<Question> questions_;
 };
 
-// A user whose files lie in `directory` itself.
-inline CurrentUser UserIn(const std::string& directory) {
-  return CurrentUser{"Ann", directory, directory + "/orgusers.ini", directory};
-}
-
-// Adds the Calendar module to a workspace that is not open yet.
-inline CalendarModule& AddCalendar(Workspace& workspace) {
-  auto module = std::make_unique<CalendarModule>(workspace);
-  CalendarModule& calendar = *module;
-  workspace.AddModule(std::move(module));
-  return calendar;
-}
-
 // A fresh workspace with the Calendar module, open in a temporary directory;
 // today is 3 June 1996 at 10:00. The members name the module's parts.
 class CalendarFixture : public ::testing::Test {
@@ -82,7 +70,7 @@ class CalendarFixture : public ::testing::Test {
       : clock_(LocalDateTime{1996, 6, 3, 10, 0, 0}),
         today_(clock_),
         workspace_(UserIn(dir_.path()), LocalFileSystem(), host_, today_),
-        calendar_(AddCalendar(workspace_)),
+        calendar_(AddModuleTo<CalendarModule>(workspace_)),
         directory_(workspace_.day_directory()),
         list_(calendar_.list()),
         ids_(workspace_.id_pool()),

@@ -17,6 +17,7 @@
 #include "testing/keyed_file_testing.h"
 #include "testing/scripted_host.h"
 #include "testing/temp_dir.h"
+#include "testing/workspace_testing.h"
 #include "users/current_user.h"
 #include "users/workspace.h"
 
@@ -27,20 +28,12 @@ class NotesFixture : public ::testing::Test {
   NotesFixture()
       : clock_(LocalDateTime{1996, 6, 3, 10, 0, 0}),
         today_(clock_),
-        workspace_(CurrentUser{"Ann", dir_.path(), dir_.path() + "/orgusers.ini", dir_.path()}, fs_,
-                   host_, today_),
-        notes_(AddNotes(workspace_)),
+        workspace_(UserIn(dir_.path()), fs_, host_, today_),
+        notes_(AddModuleTo<NotesModule>(workspace_)),
         service_(notes_.service()),
         store_(notes_.store()) {
     workspace_.Open();
     EXPECT_EQ(service_.LoadFolders(), 1);
-  }
-
-  static NotesModule& AddNotes(Workspace& workspace) {
-    auto module = std::make_unique<NotesModule>(workspace);
-    NotesModule& notes = *module;
-    workspace.AddModule(std::move(module));
-    return notes;
   }
 
   // The folder's titles in list order.

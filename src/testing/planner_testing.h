@@ -18,6 +18,7 @@
 #include "testing/keyed_file_testing.h"
 #include "testing/scripted_host.h"
 #include "testing/temp_dir.h"
+#include "testing/workspace_testing.h"
 #include "users/current_user.h"
 #include "users/workspace.h"
 
@@ -30,19 +31,11 @@ class PlannerFixture : public ::testing::Test {
   PlannerFixture()
       : clock_(LocalDateTime{1996, 6, 3, 10, 0, 0}),
         today_(clock_),
-        workspace_(CurrentUser{"Ann", dir_.path(), dir_.path() + "/orgusers.ini", dir_.path()}, fs_,
-                   host_, today_),
-        planner_(AddPlanner(workspace_)),
+        workspace_(UserIn(dir_.path()), fs_, host_, today_),
+        planner_(AddModuleTo<PlannerModule>(workspace_)),
         service_(planner_.service()),
         directory_(workspace_.day_directory()) {
     workspace_.Open();
-  }
-
-  static PlannerModule& AddPlanner(Workspace& workspace) {
-    auto module = std::make_unique<PlannerModule>(workspace);
-    PlannerModule& planner = *module;
-    workspace.AddModule(std::move(module));
-    return planner;
   }
 
   static PlannerProject Project(const Date& start, const Date& end, int colour) {

@@ -15,6 +15,7 @@
 #include "testing/keyed_file_testing.h"
 #include "testing/scripted_host.h"
 #include "testing/temp_dir.h"
+#include "testing/workspace_testing.h"
 #include "todo/task_check.h"
 #include "todo/task_service.h"
 #include "todo/task_store.h"
@@ -31,19 +32,11 @@ class TodoFixture : public ::testing::Test {
   TodoFixture()
       : clock_(LocalDateTime{1996, 6, 3, 10, 0, 0}),
         today_(clock_),
-        workspace_(CurrentUser{"Ann", dir_.path(), dir_.path() + "/orgusers.ini", dir_.path()}, fs_,
-                   host_, today_),
-        todo_(AddTodo(workspace_)),
+        workspace_(UserIn(dir_.path()), fs_, host_, today_),
+        todo_(AddModuleTo<TodoModule>(workspace_)),
         store_(todo_.store()),
         service_(todo_.service()) {
     workspace_.Open();
-  }
-
-  static TodoModule& AddTodo(Workspace& workspace) {
-    auto module = std::make_unique<TodoModule>(workspace);
-    TodoModule& todo = *module;
-    workspace.AddModule(std::move(module));
-    return todo;
   }
 
   // Stores a new activity; its primary copy's offset.
