@@ -123,7 +123,9 @@ TEST_F(ConcurrencyTest, TwoCopiesOnTwoUsersNeverRefuseForAFalseReason) {
     SCOPED_TRACE(round);
     auto [first, second] = Both({"--user", "Ann", "open"}, {"--user", "Ann", "open"});
     for (const CliRun& run : {first, second}) {
-      if (run.exit_code != 0) EXPECT_EQ(run.err, kDataInUse);
+      if (run.exit_code != 0) {
+        EXPECT_EQ(run.err, kDataInUse);
+      }
     }
     EXPECT_TRUE(first.exit_code == 0 || second.exit_code == 0);
   }

@@ -49,7 +49,9 @@ class LoginDialogsTest : public ::testing::Test {
     UserRegistry registry(dir_.path());
     ASSERT_TRUE(registry.CreateIfMissing());
     ASSERT_TRUE(registry.AddUser(1, name));
-    if (is_default) EXPECT_TRUE(registry.SetDefaultUser(1, name));
+    if (is_default) {
+      EXPECT_TRUE(registry.SetDefaultUser(1, name));
+    }
     ASSERT_TRUE(fs_.MakeDirectory(dir_.File(name)));
   }
 
