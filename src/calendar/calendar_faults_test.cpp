@@ -26,6 +26,8 @@ namespace {
 
 constexpr Date kMonday{1996, 6, 3};
 constexpr Date kTuesday{1996, 6, 4};
+constexpr Date kWednesday{1996, 6, 5};
+constexpr Date kThursday{1996, 6, 6};
 constexpr Date kFriday{1996, 6, 7};
 
 // A workspace with the Calendar module in `directory`, open on `fs`.
@@ -40,7 +42,8 @@ struct OpenCalendar {
     workspace.Open();
   }
 
-  // Every appointment of the first week of June, with its ids.
+  // Every appointment of the first week of June, with its ids and the days
+  // its rule runs.
   std::string State() {
     std::string state;
     Date day = kMonday;
@@ -48,7 +51,12 @@ struct OpenCalendar {
       for (const StoredAppointment& a : calendar.store().ReadDay(day)) {
         state += std::to_string(day.day) + " " + std::to_string(To24Hour(a.record.start)) + ":" +
                  std::to_string(a.record.start.minute) + " " + a.text + " #" +
-                 std::to_string(a.record.item_id) + "/" + std::to_string(a.record.series_id) + "\n";
+                 std::to_string(a.record.item_id) + "/" + std::to_string(a.record.series_id);
+        if (a.record.recurring()) {
+          state += " from " + std::to_string(a.record.rule.start().day) + " to " +
+                   std::to_string(a.record.rule.end().day);
+        }
+        state += "\n";
       }
     }
     return state;
@@ -98,7 +106,7 @@ void Prepare(const std::string& directory) {
 }
 
 struct Change {
-  const char* name;
+  std::string name;
   std::function<bool(CalendarService& service, AppointmentStore& store)> run;
 };
 
@@ -106,7 +114,7 @@ std::vector<Change> Changes() {
   auto at = [](AppointmentStore& store, const Date& date, int hour) {
     return store.FindAt(date, From24Hour(hour, 0)).value_or(StoredAppointment{});
   };
-  return {
+  std::vector<Change> changes = {
       {"store a new appointment",
        [](CalendarService& service, AppointmentStore&) {
          return service.StoreNew({kTuesday}, Draft(11, "lunch")).done;
@@ -127,7 +135,38 @@ std::vector<Change> Changes() {
        [at](CalendarService& service, AppointmentStore& store) {
          return service.Delete({kMonday}, at(store, kMonday, 9), /*confirm=*/true).done;
        }},
+      {"turn an appointment into a series",
+       [at](CalendarService& service, AppointmentStore& store) {
+         return service
+             .Change({kMonday}, at(store, kMonday, 9), Daily(9, "dentist", kMonday, kWednesday))
+             .done;
+       }},
   };
+  // The series' changes and deletes, in every scope, from its Wednesday.
+  for (SeriesScope scope : {SeriesScope::kAll, SeriesScope::kFuture, SeriesScope::kPast}) {
+    const std::string name = scope == SeriesScope::kAll      ? "all"
+                             : scope == SeriesScope::kFuture ? "future"
+                                                             : "past";
+    changes.push_back({"move the series' runs (" + name + ")",
+                       [at, scope](CalendarService& service, AppointmentStore& store) {
+                         return service
+                             .Change({kWednesday}, at(store, kWednesday, 14),
+                                     Daily(16, "run", kMonday, kFriday), scope)
+                             .done;
+                       }});
+    changes.push_back(
+        {"delete the series' runs (" + name + ")",
+         [at, scope](CalendarService& service, AppointmentStore& store) {
+           return service.Delete({kWednesday}, at(store, kWednesday, 14), true, scope).done;
+         }});
+  }
+  changes.push_back(
+      {"give the series another rule", [at](CalendarService& service, AppointmentStore& store) {
+         return service
+             .Change({kWednesday}, at(store, kWednesday, 14), Daily(14, "run", kTuesday, kThursday))
+             .done;
+       }});
+  return changes;
 }
 
 TEST(CalendarFaultsTest, EveryFailedChangeIsReportedAndLosesNothing) {

@@ -8,6 +8,7 @@
 #include "common/format.h"
 #include "common/result.h"
 #include "dates/date_text.h"
+#include "daystore/day_store_change.h"
 
 namespace tarvok {
 namespace {
@@ -40,8 +41,8 @@ CalendarService::CalendarService(AppointmentStore& store, IdPool& ids, CalendarO
 // ---------------------------------------------------------------------------
 // Checks.
 
-std::optional<Refusal> CalendarService::CheckDraft(const Date& date,
-                                                   const AppointmentDraft& draft) {
+std::optional<Refusal> CalendarService::CheckDraft(const Date& date, const AppointmentDraft& draft,
+                                                   const RecurrenceRule* stored_rule) {
   if (DayNumber(date) < 0) {
     return Refusal::Own(
         Format("The date must lie between 1.1.%d and 31.12.%d.", kYearBase, kLastYear));
@@ -63,7 +64,10 @@ std::optional<Refusal> CalendarService::CheckDraft(const Date& date,
     return Refusal::Own(
         Format("The text of an appointment may hold at most %zu characters.", kMaxAppointmentText));
   }
-  if (draft.rule.type != kRuleNone) return CheckRule(draft.rule);
+  // A rule kept as it was stored is not judged again: a series cut down to
+  // one day by a delete of its future or past stays changeable.
+  const bool rule_unchanged = stored_rule != nullptr && draft.rule == *stored_rule;
+  if (draft.rule.type != kRuleNone && !rule_unchanged) return CheckRule(draft.rule);
   return std::nullopt;
 }
 
@@ -78,9 +82,9 @@ bool CalendarService::RefusedWhileLinking(const EditContext& context, EditOutcom
   return true;
 }
 
-bool CalendarService::Invalid(const Date& date, const AppointmentDraft& draft,
-                              EditOutcome* outcome) {
-  std::optional<Refusal> refusal = CheckDraft(date, draft);
+bool CalendarService::Invalid(const Date& date, const AppointmentDraft& draft, EditOutcome* outcome,
+                              const RecurrenceRule* stored_rule) {
+  std::optional<Refusal> refusal = CheckDraft(date, draft, stored_rule);
   if (!refusal) return false;
   outcome->refusal = Refuse(*refusal);
   return true;
@@ -206,10 +210,18 @@ int CalendarService::StoreWithClash(AppointmentRecord record, std::string_view t
 }
 
 int CalendarService::StoreOccurrence(const AppointmentRecord& record, std::string_view text,
-                                     const Date& date, int32_t* offset) {
+                                     const Date& date, int32_t* offset, int32_t kept_id) {
   AppointmentRecord occurrence = record;
   occurrence.date = date;
-  return StoreWithClash(occurrence, text, /*skip_allowed=*/true, offset, nullptr);
+  return StoreWithClash(occurrence, text, /*skip_allowed=*/true, offset, nullptr, kept_id);
+}
+
+void CalendarService::TakeBack(DayStoreChange& change) {
+  if (!change.RollBack()) {
+    Refuse(
+        Refusal::Own("The calendar could not be put back as it was before the failed change. "
+                     "Check the user's data before going on."));
+  }
 }
 
 int CalendarService::ExpandSeries(const AppointmentRecord& record, std::string_view text,
@@ -218,44 +230,23 @@ int CalendarService::ExpandSeries(const AppointmentRecord& record, std::string_v
   series.series_id = ids_.NewId();
   if (series_id != nullptr) *series_id = series.series_id;
   if (series.series_id < 0) return 0;
+  // A series is stored whole or not at all.
+  DayStoreChange change(store_.directory());
   int stored = 0;
-  std::vector<Date> stored_on;
   for (const Date& date : OccurrenceDates(series.rule)) {
     int result = StoreOccurrence(series, text, date);
-    if (result == kOk) {
-      ++stored;
-      stored_on.push_back(date);
-    }
     if (result == kFail) {
-      // A series is stored whole or not at all: what this one stored goes.
-      for (const Date& day : stored_on) {
-        std::optional<StoredAppointment> occurrence = store_.FindOccurrence(day, series.series_id);
-        if (occurrence && store_.Remove(day, occurrence->record.start) == kOk) {
-          ids_.GiveBack(occurrence->record.item_id);
-        }
-      }
-      ids_.GiveBack(series.series_id);
+      // The ids of the occurrences taken back are not given back: a failed
+      // rollback could leave one of them stored.
+      TakeBack(change);
       Refuse(Refusal::Own("The series could not be stored."));
       return -1;
     }
+    if (result == kOk) ++stored;
   }
+  change.Commit();
   if (stored == 0) ids_.GiveBack(series.series_id);
   return stored;
-}
-
-void CalendarService::Restore(const StoredAppointment& old) {
-  // The pool hands back the id given back last, which is the old one.
-  int32_t id = ids_.NewId();
-  if (id >= 0 && id != old.record.item_id) ids_.GiveBack(id);
-  int32_t at = -1;
-  if (store_.Insert(old.record, old.text, &at) != kOk) {
-    Refuse(Refusal::Own(Format("The appointment of %s could not be put back.",
-                               DottedDateText(old.record.date).c_str())));
-    return;
-  }
-  if (old.record.linked() && at != old.offset && observer_ != nullptr) {
-    observer_->OnAppointmentMoved(old.record, at);
-  }
 }
 
 EditOutcome CalendarService::StoreNew(const EditContext& context, const AppointmentDraft& draft) {
@@ -303,7 +294,7 @@ EditOutcome CalendarService::Change(const EditContext& context, const StoredAppo
   if (RefusedWhileLinking(context, &outcome)) return outcome;
   AppointmentDraft normalized = draft;
   normalized.text = NormalizeAppointmentText(draft.text);
-  if (Invalid(old.record.date, normalized, &outcome)) return outcome;
+  if (Invalid(old.record.date, normalized, &outcome, &old.record.rule)) return outcome;
   std::optional<StoredAppointment> current = Current(old, &outcome);
   if (!current) return outcome;
   const AppointmentRecord& stored = current->record;
@@ -376,19 +367,22 @@ EditOutcome CalendarService::SingleToSeries(const StoredAppointment& old, Appoin
   EditOutcome outcome;
   outcome.date = old.record.date;
   outcome.time = record.start;
+  // The single appointment goes and the series comes, or neither.
+  DayStoreChange change(store_.directory());
   if (store_.Remove(old.record.date, old.record.start) != kOk) {
     outcome.refusal = Refuse(Refusal::Own("The appointment could not be changed."));
     return outcome;
   }
-  ids_.GiveBack(old.record.item_id);
   record.link_count = kNotLinked;
   outcome.stored = ExpandSeries(record, text);
   if (outcome.stored <= 0) {
+    TakeBack(change);
     if (outcome.stored == 0) outcome.refusal = Refuse(Refusal::Message(kStrNoOccurrence));
     outcome.stored = 0;
-    Restore(old);
     return outcome;
   }
+  change.Commit();
+  ids_.GiveBack(old.record.item_id);
   outcome.done = true;
   return outcome;
 }
@@ -418,31 +412,44 @@ EditOutcome CalendarService::ChangeOccurrences(const StoredAppointment& old,
     case SeriesScope::kCancel:
       return outcome;
   }
-  // The walk starts at `from`, which is the shown day or the rule's start.
-  Date day = shown == from ? old.record.date : rule.start();
-  for (int n = DayNumber(day); n >= 0 && n <= to; n = NextDay(&day)) {
+  // Every occurrence in the scope changes, or none does. Each keeps its
+  // itemId; one whose new time clashes and is skipped stays as it was.
+  DayStoreChange change(store_.directory());
+  std::vector<std::pair<StoredAppointment, int32_t>> moved;
+  auto change_one = [&](const Date& day) {
     std::optional<StoredAppointment> occurrence = store_.FindOccurrence(day, old.record.series_id);
-    if (!occurrence) continue;
-    if (store_.Remove(day, occurrence->record.start) != kOk) break;
-    ids_.GiveBack(occurrence->record.item_id);
+    if (!occurrence) return true;
+    if (store_.Remove(day, occurrence->record.start) != kOk) return false;
     AppointmentRecord changed = occurrence->record;
     changed.start = record.start;
     changed.end = record.end;
     changed.alarm_sound = record.alarm_sound;
     changed.alarm_lead = record.alarm_lead;
     int32_t at = -1;
-    int result = StoreOccurrence(changed, text, day, &at);
-    if (result != kOk) {
-      Restore(*occurrence);
-      if (result == kFail) {
-        outcome.refusal = Refuse(Refusal::Own("The appointment could not be stored."));
-        break;
-      }
-      continue;
+    int result = StoreOccurrence(changed, text, day, &at, occurrence->record.item_id);
+    if (result == kOk) {
+      ++outcome.stored;
+      moved.emplace_back(*occurrence, at);
+      return true;
     }
-    ++outcome.stored;
-    NotifyMoved(*occurrence, at);
+    if (result == kFail) return false;
+    // Skipped: the occurrence goes back as it was.
+    if (store_.Insert(occurrence->record, occurrence->text, &at) != kOk) return false;
+    moved.emplace_back(*occurrence, at);
+    return true;
+  };
+  // The walk starts at `from`, which is the shown day or the rule's start.
+  Date day = shown == from ? old.record.date : rule.start();
+  for (int n = DayNumber(day); n >= 0 && n <= to; n = NextDay(&day)) {
+    if (!change_one(day)) {
+      TakeBack(change);
+      outcome.refusal = Refuse(Refusal::Own("The appointment could not be stored."));
+      outcome.stored = 0;
+      return outcome;
+    }
   }
+  change.Commit();
+  for (const auto& [occurrence, at] : moved) NotifyMoved(occurrence, at);
   outcome.done = outcome.stored > 0;
   return outcome;
 }
@@ -453,24 +460,27 @@ EditOutcome CalendarService::ReplaceSeries(const StoredAppointment& old, Appoint
   outcome.date = old.record.date;
   outcome.time = record.start;
   const RecurrenceRule& rule = old.record.rule;
+  // The old series goes and the new one comes, or neither; the old ids are
+  // given back only once the new series stands.
+  DayStoreChange change(store_.directory());
   std::vector<Removed> removed;
-  // `removed` says what went; the count is not needed here.
-  (void)DeleteRange(old.record, DayNumber(rule.start()), DayNumber(rule.end()), kDeleteAll,
-                    old.record.date, /*notify=*/false, &removed);
-  ids_.GiveBack(old.record.series_id);
+  if (DeleteRange(old.record, DayNumber(rule.start()), DayNumber(rule.end()), kDeleteAll,
+                  old.record.date, &removed) < 0) {
+    TakeBack(change);
+    outcome.refusal = Refuse(Refusal::Own("The series could not be changed."));
+    return outcome;
+  }
   record.link_count = kNotLinked;
   outcome.stored = ExpandSeries(record, text);
   if (outcome.stored <= 0) {
+    TakeBack(change);
     if (outcome.stored == 0) outcome.refusal = Refuse(Refusal::Message(kStrNoOccurrence));
     outcome.stored = 0;
-    // Put the old series back: its seriesId was given back last, then the
-    // occurrences' ids before it.
-    int32_t id = ids_.NewId();
-    if (id >= 0 && id != old.record.series_id) ids_.GiveBack(id);
-    for (auto it = removed.rbegin(); it != removed.rend(); ++it) Restore(it->appointment);
     return outcome;
   }
-  for (const Removed& r : removed) Notify(r);
+  change.Commit();
+  Release(removed);
+  ids_.GiveBack(old.record.series_id);
   outcome.removed = static_cast<int>(removed.size());
   outcome.done = true;
   return outcome;
@@ -491,8 +501,15 @@ void CalendarService::Notify(const Removed& removed) {
                                   removed.to_undo_bin);
 }
 
+void CalendarService::Release(const std::vector<Removed>& removed) {
+  for (const Removed& r : removed) {
+    ids_.GiveBack(r.appointment.record.item_id);
+    Notify(r);
+  }
+}
+
 int CalendarService::DeleteRange(const AppointmentRecord& record, int from, int to, int mode,
-                                 const Date& shown, bool notify, std::vector<Removed>* removed) {
+                                 const Date& shown, std::vector<Removed>* removed) {
   const RecurrenceRule& rule = record.rule;
   const int last = DayNumber(rule.end());
   const int shown_number = DayNumber(shown);
@@ -502,22 +519,33 @@ int CalendarService::DeleteRange(const AppointmentRecord& record, int from, int 
     std::optional<StoredAppointment> occurrence = store_.FindOccurrence(day, record.series_id);
     if (!occurrence) continue;
     if (n >= from && n <= to) {
-      if (store_.Remove(day, occurrence->record.start) != kOk) break;
-      ids_.GiveBack(occurrence->record.item_id);
+      if (store_.Remove(day, occurrence->record.start) != kOk) return -1;
       ++deleted;
-      Removed gone{*occurrence, mode == kDeleteAll && n == shown_number};
-      if (notify) Notify(gone);
-      if (removed != nullptr) removed->push_back(std::move(gone));
+      removed->push_back(Removed{*occurrence, mode == kDeleteAll && n == shown_number});
       continue;
     }
     AppointmentRecord kept = occurrence->record;
     if (mode == kDeleteFuture) kept.rule.set_end(shown);
     if (mode == kDeletePast) kept.rule.set_start(shown);
-    if (!(kept == occurrence->record) && store_.Rewrite(occurrence->offset, kept) != kOk) {
-      Refuse(Refusal::Own(Format("The rule of the appointment of %s could not be rewritten.",
-                                 DottedDateText(day).c_str())));
-    }
+    if (!(kept == occurrence->record) && store_.Rewrite(occurrence->offset, kept) != kOk) return -1;
   }
+  return deleted;
+}
+
+int CalendarService::DeleteWhole(const AppointmentRecord& record, int from, int to, int mode,
+                                 const Date& shown) {
+  // The occurrences in the range go and the others' rules are cut, or
+  // nothing changes.
+  DayStoreChange change(store_.directory());
+  std::vector<Removed> removed;
+  const int deleted = DeleteRange(record, from, to, mode, shown, &removed);
+  if (deleted < 0) {
+    TakeBack(change);
+    Refuse(Refusal::Own("The series could not be deleted."));
+    return -1;
+  }
+  change.Commit();
+  Release(removed);
   return deleted;
 }
 
@@ -526,7 +554,7 @@ int CalendarService::DeleteSeriesRange(const AppointmentRecord& record, const Da
   int first = DayNumber(from);
   int last = DayNumber(to);
   if (first < 0 || last < 0) return 0;
-  return DeleteRange(record, first, last, mode, shown, /*notify=*/true, nullptr);
+  return std::max(DeleteWhole(record, first, last, mode, shown), 0);
 }
 
 EditOutcome CalendarService::Delete(const EditContext& context, const StoredAppointment& old,
@@ -564,22 +592,26 @@ EditOutcome CalendarService::DeleteSeries(const StoredAppointment& old, SeriesSc
   const int last = DayNumber(record.rule.end());
   const int shown = DayNumber(record.date);
   WaitCursor wait(host_);
+  int removed = 0;
   switch (scope) {
     case SeriesScope::kAll:
-      outcome.removed = DeleteRange(record, first, last, kDeleteAll, record.date, true, nullptr);
-      ids_.GiveBack(record.series_id);
+      removed = DeleteWhole(record, first, last, kDeleteAll, record.date);
+      if (removed >= 0) ids_.GiveBack(record.series_id);
       break;
     case SeriesScope::kFuture:
-      outcome.removed =
-          DeleteRange(record, shown + 1, last, kDeleteFuture, record.date, true, nullptr);
+      removed = DeleteWhole(record, shown + 1, last, kDeleteFuture, record.date);
       break;
     case SeriesScope::kPast:
-      outcome.removed =
-          DeleteRange(record, first, shown - 1, kDeletePast, record.date, true, nullptr);
+      removed = DeleteWhole(record, first, shown - 1, kDeletePast, record.date);
       break;
     default:
       return outcome;
   }
+  if (removed < 0) {
+    outcome.refusal = Refusal::Own("The series could not be deleted.");
+    return outcome;
+  }
+  outcome.removed = removed;
   outcome.done = outcome.removed > 0;
   if (outcome.done) Sound(kSoundDeleted);
   return outcome;

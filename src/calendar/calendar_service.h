@@ -42,6 +42,8 @@
 
 namespace tarvok {
 
+class DayStoreChange;
+
 // The editor's working copy: what OK stores.
 struct AppointmentDraft {
   TimeOfDay start;
@@ -129,19 +131,22 @@ class CalendarService {
   //
   // Stores the occurrences of record.rule under a fresh seriesId (given back
   // when nothing was stored); the number stored. A series is stored whole or
-  // not at all: when a store fails, what it stored is taken out again, the
+  // not at all: when a store fails, the day store is put back as it was, the
   // failure is shown and the result is -1. *series_id gets the id.
   [[nodiscard]] int ExpandSeries(const AppointmentRecord& record, std::string_view text,
                                  int32_t* series_id = nullptr);
-  // Stores one occurrence on `date` with a fresh itemId: 1 stored (*offset),
-  // 0 skipped (a clash with the same series, or Skip or Cancel in the clash
-  // dialog; the itemId is given back), -1 when the store fails.
+  // Stores one occurrence on `date` with a fresh itemId (or `kept_id`): 1
+  // stored (*offset), 0 skipped (a clash with the same series, or Skip or
+  // Cancel in the clash dialog; a fresh itemId is given back), -1 when the
+  // store fails.
   [[nodiscard]] int StoreOccurrence(const AppointmentRecord& record, std::string_view text,
-                                    const Date& date, int32_t* offset = nullptr);
+                                    const Date& date, int32_t* offset = nullptr,
+                                    int32_t kept_id = kNoId);
   // Walks the series' days (its rule's start to end): occurrences from `from`
   // to `to` are deleted (itemIds given back, observer told), the others keep
   // their place and get their rule rewritten in place - mode 9: the end
-  // becomes `shown`, mode 8: the start becomes `shown`. The number deleted.
+  // becomes `shown`, mode 8: the start becomes `shown`. All or nothing: the
+  // number deleted, or 0 when a write failed (shown) and nothing changed.
   [[nodiscard]] int DeleteSeriesRange(const AppointmentRecord& record, const Date& from,
                                       const Date& to, int mode, const Date& shown);
   // The day's free times as the clash dialog offers them.
@@ -149,9 +154,10 @@ class CalendarService {
 
   // What is wrong with a draft for `date`, or nullopt: a time outside the
   // day, an end before the start, an unknown alarm, an empty or too long
-  // text, a date outside the calendar, an impossible rule.
-  [[nodiscard]] static std::optional<Refusal> CheckDraft(const Date& date,
-                                                         const AppointmentDraft& draft);
+  // text, a date outside the calendar, an impossible rule (one equal to
+  // `stored_rule`, the rule the changed appointment has, is not judged).
+  [[nodiscard]] static std::optional<Refusal> CheckDraft(
+      const Date& date, const AppointmentDraft& draft, const RecurrenceRule* stored_rule = nullptr);
 
  private:
   struct Removed {
@@ -162,7 +168,8 @@ class CalendarService {
   // Shows the refusal; gives it back for an outcome to carry.
   std::optional<Refusal> Refuse(Refusal refusal);
   [[nodiscard]] bool RefusedWhileLinking(const EditContext& context, EditOutcome* outcome);
-  [[nodiscard]] bool Invalid(const Date& date, const AppointmentDraft& draft, EditOutcome* outcome);
+  [[nodiscard]] bool Invalid(const Date& date, const AppointmentDraft& draft, EditOutcome* outcome,
+                             const RecurrenceRule* stored_rule = nullptr);
   // Question 2430 when the draft's alarm has passed on `date`: false when the
   // user says No; Yes clears the alarm of *record.
   [[nodiscard]] bool AlarmAccepted(const Date& date, AppointmentRecord* record);
@@ -178,11 +185,21 @@ class CalendarService {
   [[nodiscard]] int StoreWithClash(AppointmentRecord record, std::string_view text,
                                    bool skip_allowed, int32_t* offset, TimeOfDay* stored_at,
                                    int32_t kept_id = kNoId);
-  // Puts a removed appointment back as it was; its itemId is taken from the
-  // pool again.
-  void Restore(const StoredAppointment& old);
+  // Puts back what a failed change of many records wrote; says so when even
+  // that failed.
+  void TakeBack(DayStoreChange& change);
+  // The walk of DeleteSeriesRange inside a change the caller holds: what
+  // went is added to *removed (ids kept, nobody told yet). The number
+  // deleted, or -1 when a removal or a rule's rewrite failed.
   [[nodiscard]] int DeleteRange(const AppointmentRecord& record, int from, int to, int mode,
-                                const Date& shown, bool notify, std::vector<Removed>* removed);
+                                const Date& shown, std::vector<Removed>* removed);
+  // DeleteRange as one change: the number deleted, or -1 (shown; nothing
+  // changed). The removed appointments' ids are given back afterwards.
+  [[nodiscard]] int DeleteWhole(const AppointmentRecord& record, int from, int to, int mode,
+                                const Date& shown);
+  // After a change stands: the ids of what it removed go back to the pool
+  // and the observer hears of each.
+  void Release(const std::vector<Removed>& removed);
   void Notify(const Removed& removed);
   // A linked appointment `old` stored again at `at`: when it moved, the
   // observer is told its new place.

@@ -47,7 +47,7 @@ DayDirectory::Status DayDirectory::TryOpen(FileSystem& fs, const std::string& pa
   } else if (!file.ReadAt(0, bytes.data(), bytes.size())) {
     return Status::kCannotOpen;
   }
-  file_ = std::move(opened.file);
+  file_ = std::make_unique<JournaledFile>(std::move(opened.file));
   bytes_ = std::move(bytes);
   path_ = path;
   read_only_ = access == Access::kRead;
@@ -101,6 +101,19 @@ int DayDirectory::WriteSlot(int day_number, const DaySlot& slot) {
   if (!file_->WriteAt(offset, encoded, kDaySlotSize)) return -1;
   std::copy(encoded, encoded + kDaySlotSize, bytes_.begin() + offset);
   return 1;
+}
+
+bool DayDirectory::BeginChange() { return file_ != nullptr && !read_only_ && file_->Begin(); }
+
+void DayDirectory::CommitChange() {
+  if (file_ != nullptr) file_->Forget();
+}
+
+bool DayDirectory::RollBackChange() {
+  if (file_ == nullptr) return false;
+  const bool whole = file_->RollBack();
+  // The copy in memory follows the file, whatever the rollback achieved.
+  return file_->ReadAt(0, bytes_.data(), bytes_.size()) && whole;
 }
 
 }  // namespace tarvok

@@ -21,6 +21,7 @@
 #include "common/host.h"
 #include "dates/date.h"
 #include "daystore/day_slot.h"
+#include "daystore/journaled_file.h"
 #include "daystore/record_kind.h"
 #include "platform/file.h"
 
@@ -83,10 +84,19 @@ class DayDirectory {
 
   // organiz.fl, shared by every list; null while closed.
   [[nodiscard]] File* file() { return file_.get(); }
+
+  // A change of many records that stands or falls whole (day_store_change.h
+  // holds one open for a scope). BeginChange is false when the file is closed
+  // or its size cannot be learned; RollBackChange puts the file and the copy
+  // in memory back as they were at BeginChange, false when that failed.
+  [[nodiscard]] bool BeginChange();
+  void CommitChange();
+  [[nodiscard]] bool RollBackChange();
+  [[nodiscard]] bool in_change() const { return file_ != nullptr && file_->in_change(); }
   [[nodiscard]] const std::string& path() const { return path_; }
 
  private:
-  std::unique_ptr<File> file_;
+  std::unique_ptr<JournaledFile> file_;
   std::vector<uint8_t> bytes_;  // kDirectorySize bytes while open
   std::string path_;
   std::string damage_;
