@@ -19,6 +19,7 @@ constexpr Date kMonday{1996, 6, 3};  // today in the fixture
 constexpr Date kTuesday{1996, 6, 4};
 constexpr Date kWednesday{1996, 6, 5};
 constexpr Date kThursday{1996, 6, 6};
+constexpr Date kFriday{1996, 6, 7};
 constexpr Date kSunday{1996, 6, 9};
 
 // Records what the links and the undo bin would be told.
@@ -335,6 +336,27 @@ TEST_F(CalendarServiceTest, DeletingTheFutureKeepsTheShownDayAndShortensTheRule)
   EXPECT_EQ(observer_.removed.size(), 4u);
   for (const auto& call : observer_.removed) EXPECT_FALSE(call.to_undo_bin);
   EXPECT_TRUE(CheckAppointments(directory_, LocalFileSystem(), dir_.File("unique.fl")).empty());
+}
+
+TEST_F(CalendarServiceTest, SeriesCutToOneDayByADeleteCanStillBeChanged) {
+  // Deleting the future from the first day leaves a rule whose start is its
+  // end: a rule no one could enter, but the stored one, which a change of the
+  // text keeps.
+  StoreSeries(Daily(kMonday, kFriday), 9, 0, "walk");
+  ASSERT_TRUE(service_.Delete({kMonday}, At(kMonday, 9, 0), true, SeriesScope::kFuture).done);
+  const StoredAppointment kept = At(kMonday, 9, 0);
+  ASSERT_EQ(kept.record.rule.start(), kept.record.rule.end());
+  AppointmentDraft draft = AppointmentDraft::Of(kept);
+  draft.text = "long walk";
+  EditOutcome outcome = service_.Change({kMonday}, kept, draft, SeriesScope::kAll);
+  EXPECT_TRUE(outcome.done);
+  EXPECT_TRUE(host_.message_ids().empty());
+  EXPECT_EQ(At(kMonday, 9, 0).text, "long walk");
+  // A rule the user enters is still judged.
+  draft.rule.set_end(kSunday);
+  draft.rule.set_start(kSunday);
+  EXPECT_FALSE(service_.Change({kMonday}, At(kMonday, 9, 0), draft).done);
+  EXPECT_EQ(At(kMonday, 9, 0).text, "long walk");
 }
 
 TEST_F(CalendarServiceTest, DeletingThePastAndThenAllOfASeries) {
