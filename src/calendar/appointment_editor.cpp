@@ -103,6 +103,14 @@ void AppointmentEditor::SetStart(const TimeOfDay& start) {
   EnableOkWithText();
 }
 
+void AppointmentEditor::TypeStartTime(const TimeOfDay& start) {
+  start_index_ = -1;
+  for (size_t i = 0; i < start_times_.size(); ++i) {
+    if (start_times_[i].time == start) start_index_ = static_cast<int>(i);
+  }
+  SetStart(start);
+}
+
 void AppointmentEditor::SetEnd(const TimeOfDay& end) {
   draft_.end = end;
   EnableOkWithText();

@@ -110,6 +110,10 @@ class AppointmentEditor {
   // A start time not taken from the list (the batch interface): start and
   // end become `start`.
   void SetStart(const TimeOfDay& start);
+  // A start time typed into the Starts field, which may lie outside the
+  // list (any five-minute slot of the day): start and end become it, and the
+  // list entry of that time is the chosen one, none when the list lacks it.
+  void TypeStartTime(const TimeOfDay& start);
   void SetEnd(const TimeOfDay& end);
   // The editor's text changed.
   void SetText(std::string text);

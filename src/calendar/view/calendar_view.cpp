@@ -31,6 +31,7 @@
 #include "common/string_ids.h"
 #include "common/view/control_id.h"
 #include "common/view/dialog_parts.h"
+#include "common/view/time_field.h"
 #include "common/view/toggle_button.h"
 #include "common/view/utf8_limit.h"
 #include "users/workspace.h"
@@ -138,10 +139,15 @@ void CalendarView::BuildControls() {
   times_->setFixedWidth(fontMetrics().horizontalAdvance("00:00pm") + 44);
   times_->setMinimumHeight(132);
 
-  end_time_ = new QTimeEdit(this);
+  const bool twelve_hour = context_.national.clock_style == ClockStyle::k12Hour;
+  start_time_ = new TimeField(twelve_hour, this);
+  start_time_->setObjectName("start_time");
+  start_time_->setToolTip(
+      tr("When the appointment starts: pick it from the list below, or type "
+         "any time of the day"));
+  start_time_->setFixedWidth(times_->width());
+  end_time_ = new TimeField(twelve_hour, this);
   end_time_->setObjectName("end_time");
-  end_time_->setDisplayFormat(context_.national.clock_style == ClockStyle::k12Hour ? "hh:mm ap"
-                                                                                   : "HH:mm");
   end_time_->setToolTip(tr("When the appointment ends"));
   end_time_->setMinimumWidth(fontMetrics().horizontalAdvance("00:00 pm") + 40);
 
@@ -158,7 +164,13 @@ void CalendarView::BuildControls() {
   call_ = new ToggleButton(kCmdCallToggle, ":/icons/call_off.svg", ":/icons/call_on.svg",
                            tr("Call"), this);
 
-  ok_ = NumberedButton(Text(kStrOkButton), kCmdStore, this);
+  suggestions_ = new QPushButton(tr("S&uggestions..."), this);
+  suggestions_->setObjectName("suggestions");
+  suggestions_->setToolTip(tr("Insert one of your suggested texts (F4)"));
+  suggestions_->setFocusPolicy(Qt::TabFocus);
+
+  // "&Ok" would share Alt+O with the Options menu.
+  ok_ = NumberedButton(Text(kStrOkButton).replace("&Ok", "O&k"), kCmdStore, this);
   delete_ = NumberedButton(Text(kStrDeleteButton), kCmdDeleteAppointment, this);
   reset_ = NumberedButton(Text(kStrResetButton), kCmdReset, this);
   graph_ = NumberedButton(Text(kStrGraphButton), kCmdGraph, this);
@@ -174,7 +186,7 @@ void CalendarView::BuildControls() {
   page_buttons->addStretch();
 
   auto* start_label = new QLabel(tr("&Starts:"), this);
-  start_label->setBuddy(times_);
+  start_label->setBuddy(start_time_);
   auto* end_label = new QLabel(tr("&Ends:"), this);
   end_label->setBuddy(end_time_);
   auto* clock_column = new QVBoxLayout;
@@ -187,6 +199,7 @@ void CalendarView::BuildControls() {
   clock_column->addLayout(end_row);
   auto* times_column = new QVBoxLayout;
   times_column->addWidget(start_label);
+  times_column->addWidget(start_time_);
   times_column->addWidget(times_, 1);
   auto* time_row = new QHBoxLayout;
   time_row->addLayout(clock_column, 1);
@@ -198,6 +211,7 @@ void CalendarView::BuildControls() {
   toggles->addWidget(alarm_);
   toggles->addWidget(call_);
   toggles->addStretch();
+  toggles->addWidget(suggestions_, 0, Qt::AlignBottom);
 
   auto* buttons = new QGridLayout;
   buttons->addWidget(ok_, 0, 0);
@@ -238,10 +252,12 @@ void CalendarView::Connect() {
     KeepEditorLimit();
     HandleCommand(kCmdTextChanged, 0);
   });
-  connect(end_time_, &QTimeEdit::timeChanged, this, [this](QTime time) {
+  connect(start_time_, &TimeField::timeChanged, this, [this] { StartTimeTyped(); });
+  connect(end_time_, &TimeField::timeChanged, this, [this](QTime time) {
     editing_->editor.SetEnd(From24Hour(time.hour(), time.minute()));
     ShowStates();
   });
+  connect(suggestions_, &QPushButton::clicked, this, [this] { HandleCommand(kCmdSuggestions, 0); });
   const std::pair<QAbstractButton*, int> commands[] = {{recurring_, kCmdRecurringToggle},
                                                        {alarm_, kCmdAlarmToggle},
                                                        {call_, kCmdCallToggle},
@@ -260,6 +276,10 @@ void CalendarView::Connect() {
 
 // ---------------------------------------------------------------------------
 // Commands
+
+ShortcutTable CalendarView::ExtraShortcuts() const {
+  return {{QKeyCombination(Qt::Key_F4), kCmdSuggestions}};
+}
 
 void CalendarView::HandleCommand(int command, int param) {
   switch (command) {
@@ -357,7 +377,15 @@ void CalendarView::AlarmToggle() {
 void CalendarView::StartTimeChosen() {
   AppointmentEditor& editor = editing_->editor;
   if (!editor.ChooseStartTime(times_->currentRow())) return;
-  clock_->SetTime(editor.draft().start.hour, editor.draft().start.minute);
+  ShowStartTime();
+  ShowEndTime();
+  ShowStates();
+}
+
+void CalendarView::StartTimeTyped() {
+  const QTime slot = start_time_->time();
+  editing_->editor.TypeStartTime(From24Hour(slot.hour(), slot.minute()));
+  ShowStartTime();
   ShowEndTime();
   ShowStates();
 }
@@ -456,18 +484,12 @@ void CalendarView::ShowStartTimes() {
 }
 
 void CalendarView::ShowReset() {
-  const AppointmentEditor& editor = editing_->editor;
   {
     const QSignalBlocker block(editor_);
     editor_->clear();
   }
   ShowStates();
-  clock_->SetTime(0, 0);
-  {
-    const QSignalBlocker block(times_);
-    times_->setCurrentRow(editor.start_index());
-  }
-  if (times_->currentItem() != nullptr) times_->scrollToItem(times_->currentItem());
+  ShowStartTime();
   ShowEndTime();
   page_->update();
 }
@@ -479,13 +501,7 @@ void CalendarView::ShowSelected() {
     editor_->setPlainText(QString::fromStdString(editor.draft().text));
   }
   ShowStates();
-  {
-    const QSignalBlocker block(times_);
-    times_->setCurrentRow(editor.start_index());
-  }
-  if (times_->currentItem() != nullptr)
-    times_->scrollToItem(times_->currentItem(), QAbstractItemView::PositionAtCenter);
-  clock_->SetTime(editor.draft().start.hour, editor.draft().start.minute);
+  ShowStartTime();
   ShowEndTime();
   page_->update();
 }
@@ -497,6 +513,23 @@ void CalendarView::ShowStates() {
   recurring_->SetOn(editor.recurring_on());
   alarm_->SetOn(editor.alarm_on());
   call_->SetOn(editor.call_on());
+}
+
+void CalendarView::ShowStartTime() {
+  const AppointmentEditor& editor = editing_->editor;
+  const TimeOfDay& start = editor.draft().start;
+  {
+    const QSignalBlocker block(times_);
+    times_->setCurrentRow(editor.start_index());
+  }
+  if (times_->currentItem() != nullptr)
+    times_->scrollToItem(times_->currentItem(), QAbstractItemView::PositionAtCenter);
+  {
+    const QSignalBlocker block(start_time_);
+    start_time_->setTime(QtTimeOf(start));
+  }
+  // The clock shows what the fields show, from the first moment on.
+  clock_->SetTime(start.hour, start.minute);
 }
 
 void CalendarView::ShowEndTime() {

@@ -25,7 +25,6 @@
 class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
-class QTimeEdit;
 
 namespace tarvok {
 
@@ -33,6 +32,7 @@ class AnalogueClock;
 class AppointmentEditor;
 class DayAppointmentList;
 class DayPage;
+class TimeField;
 class ToggleButton;
 struct AppointmentDraft;
 
@@ -46,6 +46,8 @@ class CalendarView : public OrganizerView {
   ~CalendarView() override;
 
   void HandleCommand(int command, int param) override;
+  // F4: the suggestions.
+  ShortcutTable ExtraShortcuts() const override;
 
   // What the page shows and what the editor holds.
   const DayAppointmentList& list() const;
@@ -57,6 +59,8 @@ class CalendarView : public OrganizerView {
   AnalogueClock* clock() const { return clock_; }
   QPlainTextEdit* editor() const { return editor_; }
   QListWidget* start_times() const { return times_; }
+  TimeField* start_time() const { return start_time_; }
+  TimeField* end_time() const { return end_time_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -72,6 +76,7 @@ class CalendarView : public OrganizerView {
   void RecurringToggle();
   void AlarmToggle();
   void StartTimeChosen();
+  void StartTimeTyped();
   void TextChanged();
   void Reset();
   void Store();
@@ -91,6 +96,8 @@ class CalendarView : public OrganizerView {
   void ShowReset();
   void ShowSelected();
   void ShowStates();
+  // The start time into the list, the Starts field and the clock.
+  void ShowStartTime();
   void ShowEndTime();
   // After a store or a delete: the page redrawn and the other views told.
   void AfterEdit();
@@ -107,7 +114,9 @@ class CalendarView : public OrganizerView {
   AnalogueClock* clock_ = nullptr;
   QListWidget* times_ = nullptr;
   QPlainTextEdit* editor_ = nullptr;
-  QTimeEdit* end_time_ = nullptr;
+  TimeField* start_time_ = nullptr;
+  TimeField* end_time_ = nullptr;
+  QPushButton* suggestions_ = nullptr;
   ToggleButton* recurring_ = nullptr;
   ToggleButton* alarm_ = nullptr;
   ToggleButton* call_ = nullptr;

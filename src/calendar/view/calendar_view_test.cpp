@@ -10,6 +10,8 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTest>
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 
 #include "calendar/appointment_store.h"
@@ -23,6 +25,7 @@
 #include "calendar/view/day_page.h"
 #include "calendar/view/recurring_dialog.h"
 #include "common/view/control_id.h"
+#include "common/view/time_field.h"
 #include "common/view/toggle_button.h"
 #include "platform/clock.h"
 #include "shell/module_list.h"
@@ -142,6 +145,52 @@ TEST_F(CalendarViewTest, OpensOnTheCalendarDateWithTheWorkingHoursAsStartTimes) 
   EXPECT_EQ(frame_.posted, std::vector<int>{400});
 }
 
+TEST_F(CalendarViewTest, StartsAndEndsTakeTypedTimesAndTheClockFollows) {
+  CalendarView& view = View();
+  // From the first moment the clock shows the start the fields show.
+  EXPECT_EQ(view.start_time()->time(), QTime(7, 0));
+  EXPECT_EQ(view.clock()->hour(), 7);
+
+  ChooseStart("09:00");
+  EXPECT_EQ(view.start_time()->time(), QTime(9, 0));
+  EXPECT_EQ(view.end_time()->time(), QTime(9, 0));
+  // A time typed into Ends counts once it is complete, not digit by digit.
+  view.end_time()->selectAll();
+  QTest::keyClicks(view.end_time(), "10:00");
+  EXPECT_EQ(view.draft().end, From24Hour(9, 0));
+  QTest::keyClick(view.end_time(), Qt::Key_Return);
+  EXPECT_EQ(view.draft().end, From24Hour(10, 0));
+  // The arrows move it in five-minute steps, as the start list does, never
+  // before the start.
+  QTest::keyClick(view.end_time(), Qt::Key_Up);
+  EXPECT_EQ(view.draft().end, From24Hour(10, 5));
+  for (int i = 0; i < 20; ++i) QTest::keyClick(view.end_time(), Qt::Key_Down);
+  EXPECT_EQ(view.draft().end, From24Hour(9, 0));
+  // What is no time gives way to the time shown before.
+  view.end_time()->selectAll();
+  QTest::keyClicks(view.end_time(), "25:00");
+  QTest::keyClick(view.end_time(), Qt::Key_Return);
+  EXPECT_EQ(view.end_time()->text(), "09:00");
+
+  // Starts takes any five-minute slot of the day, also outside the working
+  // hours the list holds; the list then has nothing chosen.
+  view.start_time()->selectAll();
+  QTest::keyClicks(view.start_time(), "6:32");
+  QTest::keyClick(view.start_time(), Qt::Key_Return);
+  EXPECT_EQ(view.draft().start, From24Hour(6, 30));
+  EXPECT_EQ(view.start_time()->time(), QTime(6, 30));
+  EXPECT_EQ(view.start_times()->currentRow(), -1);
+  EXPECT_EQ(view.clock()->hour(), 6);
+  EXPECT_EQ(view.clock()->minute(), 30);
+  Type("Early run");
+  Click(&view, kCmdStore);
+  EXPECT_EQ(Day(kMonday), std::vector<std::string>{"06:30 Early run"});
+  // Reset brings back the list's first entry, and the clock with it.
+  EXPECT_EQ(view.start_time()->time(), QTime(7, 0));
+  EXPECT_EQ(view.clock()->hour(), 7);
+  EXPECT_EQ(view.start_times()->currentRow(), 0);
+}
+
 TEST_F(CalendarViewTest, TypingEnablesOkAndOkStoresTheRowWithItsMarkers) {
   CalendarView& view = View();
   Type("Dentist");
@@ -213,7 +262,11 @@ TEST_F(CalendarViewTest, AClashOffersTheDaysFreeTimes) {
     QComboBox* list = dialog->findChild<QComboBox*>("free_time");
     for (int i = 0; i < list->count(); ++i) offered.push_back(list->itemText(i));
     EXPECT_FALSE(FindControl<QAbstractButton>(dialog, kCtlSkip)->isEnabled());
+    // OK waits for a time: "(choose)" is no answer.
+    QAbstractButton* ok = FindControl<QAbstractButton>(dialog, 1);
+    EXPECT_FALSE(ok->isEnabled());
     list->setCurrentIndex(list->findText("14:30"));
+    EXPECT_TRUE(ok->isEnabled());
     Click(dialog, 1);
   });
   Enter("14:00", "Lunch");
@@ -367,6 +420,26 @@ TEST_F(CalendarViewTest, TwelveHourStartTimesKeepTheirHalfOfTheDay) {
   EXPECT_EQ(Day(kMonday), std::vector<std::string>{"13:00 Afternoon"});
 }
 
+TEST_F(CalendarViewTest, SuggestionsHaveAButtonAndAKeyAndOkAnAcceleratorOfItsOwn) {
+  CalendarView& view = View();
+  QAbstractButton* suggestions = view.findChild<QAbstractButton*>("suggestions");
+  ASSERT_NE(suggestions, nullptr);
+  EXPECT_TRUE(suggestions->text().contains('&'));
+  const ShortcutTable keys = view.ExtraShortcuts();
+  EXPECT_NE(std::find_if(keys.begin(), keys.end(),
+                         [](const auto& key) {
+                           return key.key == QKeyCombination(Qt::Key_F4) &&
+                                  key.command == kCmdSuggestions;
+                         }),
+            keys.end());
+  // Alt+O belongs to the Options menu.
+  EXPECT_EQ(Control(kCmdStore)->text(), "O&k");
+  ModalDriver driver;
+  driver.Expect("DLG_PREDLOG_PODSETNIK", [](QWidget* dialog) { Click(dialog, 2); });
+  suggestions->click();
+  EXPECT_TRUE(driver.done());
+}
+
 TEST_F(CalendarViewTest, SuggestionsGoIntoTheEditor) {
   CalendarView& view = View();
   Type("Re: ");
@@ -431,6 +504,18 @@ TEST_F(CalendarViewTest, TheFrameHostsTheViewAndItsOptions) {
   EXPECT_TRUE(driver.done());
   EXPECT_EQ(view->start_times()->count(), 2 * 12 + 1);
   EXPECT_EQ(view->start_times()->item(0)->text(), "08:00");
+}
+
+TEST_F(CalendarViewTest, Screenshot) {
+  const char* dir = std::getenv("TARVOK_SCREENSHOTS");
+  if (dir == nullptr) GTEST_SKIP();
+  CalendarView& view = View();
+  Enter("09:00", "Dentist");
+  Enter("11:30", "Lunch with Ana");
+  ChooseStart("14:00");
+  view.end_time()->setTime(QTime(15, 30));
+  Type("Budget review");
+  view.grab().save(QString(dir) + "/calendar_day_page.png");
 }
 
 }  // namespace

@@ -44,6 +44,10 @@ ConflictDialog::ConflictDialog(bool skip_allowed, const Date& date, const TimeOf
 
   auto* ok = NumberedButton(tr("OK"), kIdOk, this);
   ok->setDefault(true);
+  // OK means a time was chosen: "(choose)" is no answer.
+  ok->setEnabled(false);
+  connect(list_, &QComboBox::currentIndexChanged, ok,
+          [ok](int index) { ok->setEnabled(index >= 0); });
   auto* skip = NumberedButton(tr("&Skip"), kCtlSkip, this);
   skip->setEnabled(skip_allowed);
   auto* cancel = NumberedButton(tr("Cancel"), kIdCancel, this);

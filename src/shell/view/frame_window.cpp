@@ -269,7 +269,9 @@ void FrameWindow::UpdateCommandStates() {
     actions_->at(command)->setEnabled(services_.registry.FindCommand(command) != nullptr);
   actions_->at(kCmdLink)->setEnabled(current->link &&
                                      services_.registry.FindCommand(kCmdLink) != nullptr);
-  actions_->at(kCmdSearch)->setEnabled(current->search);
+  // Search is there once a module answers it.
+  actions_->at(kCmdSearch)
+      ->setEnabled(current->search && services_.registry.FindCommand(kCmdSearch) != nullptr);
   actions_->at(kCmdPrint)->setEnabled(
       current->print &&
       (IsActive(kViewReports) || services_.registry.FindCommand(kCmdPrintPreview) != nullptr));

@@ -11,12 +11,12 @@
 #include <QToolButton>
 #include <map>
 
-#include "users/user_settings.h"
 #include "shell/view/caption_band.h"
 #include "shell/view/frame_commands.h"
 #include "shell/view/help_menu.h"
 #include "testing/scripted_host.h"
 #include "testing/temp_dir.h"
+#include "users/user_settings.h"
 
 namespace tarvok {
 namespace {
@@ -48,6 +48,8 @@ class FrameTest : public ::testing::Test {
     }
     registry_.RegisterCommand(kCmdLink, [this](const ViewContext&, int) { ++links_; });
     registry_.RegisterCommand(kCmdPrintPreview, [](const ViewContext&, int) {});
+    // The search module's mark: Search is offered only where one answers it.
+    registry_.RegisterCommand(kCmdSearch, [](const ViewContext&, int) {});
     frame_ = std::make_unique<FrameWindow>(
         FrameWindow::Services{host_, registry_, nullptr, nullptr, {}});
     frame_->resize(900, 650);
@@ -148,6 +150,21 @@ TEST_F(FrameTest, OpeningAViewSetsBandMenusAndTheHelpTimer) {
   frame_->SendCommand(kCmdPrint);
   QCoreApplication::processEvents();
   EXPECT_EQ(log_[kViewReports], (std::vector<Received>{{kCmdReportsPrint, 0}}));
+}
+
+TEST_F(FrameTest, SearchIsOffWhileNoModuleAnswersIt) {
+  ViewRegistry registry;
+  std::vector<Received> log;
+  registry.RegisterView(
+      kViewCalendar, [&log](const ViewContext&) { return new RecordingView(kViewCalendar, &log); });
+  FrameWindow frame(FrameWindow::Services{host_, registry, nullptr, nullptr, {}});
+  frame.show();
+  frame.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+  frame.SendCommand(kViewCalendar);
+  EXPECT_FALSE(frame.action(kCmdSearch)->isEnabled());
+  QTest::keyClick(frame.active_view(), Qt::Key_F2);
+  EXPECT_TRUE(log.empty());
 }
 
 TEST_F(FrameTest, KeysFollowTheCurrentViewsTableAndDisabledEntries) {

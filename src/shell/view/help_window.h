@@ -26,6 +26,10 @@ class HelpWindow : public QWidget {
   // The page shown, relative to the help folder ("tarvok/users.html").
   QString current_page() const;
 
+ protected:
+  // Esc puts the help away, as it does every dialog of the organizer.
+  void keyPressEvent(QKeyEvent* event) override;
+
  private:
   void ShowPage(const std::string& page);
 

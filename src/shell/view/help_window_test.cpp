@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QTest>
 #include <QTextBrowser>
 
 #include "shell/view/help_menu.h"
@@ -43,6 +44,14 @@ TEST(HelpWindowTest, OpensOurTopicsByFileAndKey) {
   EXPECT_FALSE(window.findChild<QTextBrowser*>()->toPlainText().isEmpty());
   window.Open("tarvok.hlp", "No such key");
   EXPECT_EQ(window.current_page(), "index.html");
+}
+
+TEST(HelpWindowTest, EscapePutsItAway) {
+  HelpWindow window;
+  window.Open("tarvok.hlp", "Mini Calendar");
+  ASSERT_TRUE(window.isVisible());
+  QTest::keyClick(&window, Qt::Key_Escape);
+  EXPECT_FALSE(window.isVisible());
 }
 
 TEST(HelpMenuTest, EveryTopicOfEveryViewHasAKeyThatOpensAPage) {
