@@ -10,9 +10,12 @@
 namespace tarvok {
 namespace {
 
+// The rim's height leaves room above it for the open lid.
+constexpr double kRim = 38;
+constexpr double kBottom = 74;
 constexpr double kHingeX = 43;
-constexpr double kHingeY = 15;
-constexpr double kLidLength = 40;
+constexpr double kHingeY = kRim - 1;
+constexpr double kLidLength = 38;
 
 // How far the lid stands open in each picture, in degrees.
 double LidAngle(int n) {
@@ -25,15 +28,15 @@ double LidAngle(int n) {
 // a negative number once it is inside.
 double SheetHeight(int n) {
   if (n < 5 || n > 11) return -1;
-  return 2 + (n - 5) * 5.5;
+  return 4 + (n - 5) * 7.0;
 }
 
 void DrawBody(QPainter& painter) {
   QPainterPath body;
-  body.moveTo(6, 18);
-  body.lineTo(42, 18);
-  body.lineTo(37, 54);
-  body.lineTo(11, 54);
+  body.moveTo(6, kRim + 2);
+  body.lineTo(42, kRim + 2);
+  body.lineTo(37, kBottom);
+  body.lineTo(11, kBottom);
   body.closeSubpath();
   QLinearGradient metal(6, 0, 42, 0);
   metal.setColorAt(0, QColor(120, 128, 136));
@@ -47,12 +50,12 @@ void DrawBody(QPainter& painter) {
   for (int i = 1; i <= 4; ++i) {
     const double top = 6 + i * 36.0 / 5;
     const double bottom = 11 + i * 26.0 / 5;
-    painter.drawLine(QPointF(top, 21), QPointF(bottom, 51));
+    painter.drawLine(QPointF(top, kRim + 5), QPointF(bottom, kBottom - 3));
   }
   // The rim.
   painter.setPen(QPen(QColor(48, 52, 56), 1.2));
   painter.setBrush(QColor(150, 158, 166));
-  painter.drawRoundedRect(QRectF(4, 16, 40, 4), 1.5, 1.5);
+  painter.drawRoundedRect(QRectF(4, kRim - 2, 40, 4), 1.5, 1.5);
 }
 
 void DrawLid(QPainter& painter, double angle) {

@@ -10,7 +10,7 @@
 namespace tarvok {
 
 inline constexpr int kBinPictureWidth = 48;
-inline constexpr int kBinPictureHeight = 56;
+inline constexpr int kBinPictureHeight = 76;
 
 // Picture n (0..16) of the bin.
 QPixmap BinPicture(int n);

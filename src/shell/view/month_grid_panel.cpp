@@ -36,6 +36,11 @@ void MonthGridPanel::Refresh() {
   update();
 }
 
+QSize MonthGridPanel::sizeHint() const {
+  // The grid and its heading, with a little air under it.
+  return QSize(SpeedPanel::sizeHint().width(), Layout().GridBounds().bottom + 6);
+}
+
 CalendarPanelLayout MonthGridPanel::Layout() const { return CalendarPanelLayout::Fit(width()); }
 
 QPoint MonthGridPanel::CentreOfDay(int day) const {

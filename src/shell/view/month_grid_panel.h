@@ -29,6 +29,7 @@ class MonthGridPanel : public SpeedPanel {
                  QWidget* parent = nullptr);
 
   void Refresh() override;
+  QSize sizeHint() const override;
 
   // The month shown (its day is the current date's, lowered to fit).
   const Date& shown() const { return shown_; }
