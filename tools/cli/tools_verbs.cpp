@@ -10,6 +10,7 @@
 
 #include "common/host.h"
 #include "common/string_ids.h"
+#include "programs/programs_module.h"
 #include "programs/user_programs.h"
 #include "session.h"
 #include "verbs.h"
@@ -20,11 +21,11 @@ namespace {
 // The workspace open, for its user.mli.
 struct OpenTools {
   Session session;
-  std::optional<UserPrograms> programs;
+  const UserPrograms* programs = nullptr;
 
   int Open(Context& context) {
     if (int e = OpenSession(context, &session)) return e;
-    programs.emplace(session.workspace->settings().file());
+    programs = &session.workspace->Find<ProgramsModule>()->programs();
     return 0;
   }
 
