@@ -96,6 +96,7 @@ TEST_F(UserProgramsTest, AFailedWriteChangesNothingAndSaysSo) {
         EXPECT_FALSE(programs_.Delete(1));
         break;
     }
+    EXPECT_TRUE(fs_.fired()) << step;
     fs_.Disarm();
     EXPECT_EQ(file_.Read()->ToString(), before) << step;
   }

@@ -11,6 +11,9 @@
 #include "shell/view/month_grid_panel.h"
 #include "shell/view/speed_panel.h"
 #include "testing/scripted_host.h"
+#include "testing/view/modal_driver.h"
+#include "common/view/calendar_pane.h"
+#include "common/view/date_picker.h"
 
 namespace tarvok {
 namespace {
@@ -181,6 +184,21 @@ TEST(MonthGridPanelTest, ReleasingOnAnotherDayMakesItTheCurrentDate) {
   EXPECT_EQ(panel.shown().month, 7);
   QTest::mouseClick(&panel, Qt::LeftButton, {}, panel.CentreOfDay(15));
   EXPECT_EQ(chosen.back(), (Date{1996, 7, 15}));
+
+  // A click on the heading: the Mini Calendar jumps to any date.
+  ModalDriver driver;
+  driver.Expect("dlg_DateTime", [](QWidget* dialog) {
+    auto* picker = qobject_cast<DatePickerDialog*>(dialog);
+    picker->ToggleView();
+    picker->ChooseYear(2001);
+    QTest::mouseDClick(picker->pane(), Qt::LeftButton, {},
+                       picker->pane()->CentreOf({2001, 12, 24}));
+  });
+  QTest::mouseClick(&panel, Qt::LeftButton, {},
+                    QPoint((layout.heading.left + layout.heading.right) / 2, layout.heading.top + 5));
+  EXPECT_TRUE(driver.done());
+  EXPECT_EQ(chosen.back(), (Date{2001, 12, 24}));
+  EXPECT_EQ(panel.shown(), (Date{2001, 12, 24}));
 
   // At the ends of the calendar: a beep, the month stays.
   current = kFirstDate;
