@@ -382,12 +382,17 @@ void CalendarView::Store() {
 }
 
 void CalendarView::Delete(int param) {
-  // A delete command whose parameter is its own number does not ask: it
-  // comes from the speed bar's bin, which shows what became of the item.
+  // A delete command whose parameter is its own number comes from the speed
+  // bar's bin, whose lid is open already, and does not ask.
   const bool from_bin = param == kCmdDeleteAppointment;
   const bool done = editing_->editor.Delete(!from_bin).done;
-  if (from_bin) done ? context_.frame.ThrowAnimation() : context_.frame.LidAnimation(false);
-  if (done) AfterEdit();
+  if (done) {
+    if (!from_bin) context_.frame.LidAnimation(true);
+    context_.frame.ThrowAnimation();
+    AfterEdit();
+  } else if (from_bin) {
+    context_.frame.LidAnimation(false);
+  }
 }
 
 void CalendarView::AfterEdit() {

@@ -74,6 +74,8 @@ FrameWindow::FrameWindow(const Services& services, QWidget* parent)
   central_layout->setSpacing(0);
   speed_bar_ = new SpeedBar([this](int kind, QWidget* parent) { return MakePanel(kind, parent); },
                             [this](int command) { SpeedBarCommand(command); }, central);
+  if (services_.settings != nullptr)
+    speed_bar_->set_animations_on([this] { return services_.settings->AnimationOn(); });
   central_layout->addWidget(speed_bar_);
   central_layout->addWidget(views, 1);
   setCentralWidget(central);

@@ -110,6 +110,10 @@ void SpeedBar::paintEvent(QPaintEvent*) {
 
 void SpeedBar::Animate(BinAnimation animation) {
   for (const AnimationFrame& frame : AnimationFrames(animation)) frames_.push_back(frame);
+  if (animations_on_ && !animations_on_()) {
+    FinishAnimations();
+    return;
+  }
   if (!playing_) NextFrame();
 }
 

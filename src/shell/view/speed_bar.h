@@ -61,7 +61,10 @@ class SpeedBar : public QWidget {
   void BeginDrag(OrganizerView* source, int kind);
   const DragTracker& drag() const { return drag_; }
 
+  // Plays `animation`; with animations switched off (the user's setting)
+  // the bin shows its last picture at once.
   void Animate(BinAnimation animation);
+  void set_animations_on(std::function<bool()> on) { animations_on_ = std::move(on); }
   // The picture shown now (0..16) and whether an animation still plays.
   int bin_picture() const { return picture_; }
   bool animating() const { return !frames_.empty() || playing_; }
@@ -97,6 +100,7 @@ class SpeedBar : public QWidget {
   QPointer<OrganizerView> source_;
   bool cursor_overridden_ = false;
 
+  std::function<bool()> animations_on_;
   std::deque<AnimationFrame> frames_;
   QTimer* frame_timer_;
   bool playing_ = false;

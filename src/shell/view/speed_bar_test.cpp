@@ -144,6 +144,14 @@ TEST_F(SpeedBarTest, TheBinStaysAtTheFootAndTheButtonsSendTheirCommands) {
   EXPECT_FALSE(bar_->animating());
   EXPECT_EQ(bar_->bin_picture(), 0);
 
+  // With animations off, the bin shows the last picture at once.
+  bar_->set_animations_on([] { return false; });
+  bar_->Animate(BinAnimation::kOpenLid);
+  EXPECT_FALSE(bar_->animating());
+  EXPECT_EQ(bar_->bin_picture(), 4);
+  bar_->Animate(BinAnimation::kCloseLid);
+  EXPECT_EQ(bar_->bin_picture(), 0);
+
   // The panel follows the kind and is made anew only when it changes.
   SpeedPanel* calendar = bar_->panel();
   bar_->SetPanel(150);
