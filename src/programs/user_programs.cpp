@@ -90,6 +90,8 @@ int UserPrograms::Add(std::string_view name) const {
     if (number == 0) return false;
     text.Set(kUserProgramSection, NameKey(number), StoredValue(std::string(name)));
     text.Set(kUserProgramSection, TargetKey(number), "");
+    // A flag left behind by a hand edit would make the new item a web page.
+    (void)text.DeleteKey(kUserProgramSection, WwwKey(number));
     return true;
   });
   if (!written) return -1;

@@ -46,8 +46,9 @@ TEST_F(UserProgramsTest, ItemsAreReadFromTheirKeysInNumberOrder) {
 }
 
 TEST_F(UserProgramsTest, NewItemsTakeTheLowestFreeNumberAndNothingIsAddedAt49) {
-  WriteSettings("[User_Program]\n1_name=a\n2_name=b\n4_name=d\n");
+  WriteSettings("[User_Program]\n1_name=a\n2_name=b\n4_name=d\n3=old\n3_www=1\n");
   EXPECT_EQ(programs_.Add("Third"), 3);
+  EXPECT_EQ(*programs_.Find(3), (UserProgram{3, "Third", "", false}));  // nothing left of before
   EXPECT_EQ(programs_.Add("Fifth"), 5);
   EXPECT_EQ(file_.Get(kUserProgramSection, "3_name"), "Third");
   EXPECT_EQ(file_.Get(kUserProgramSection, "3"), "");
