@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QLabel>
@@ -9,6 +10,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "common/string_ids.h"
 #include "common/string_table.h"
@@ -141,10 +143,17 @@ void ToolsOptionsDialog::Refill() {
   list_->clear();
   const std::optional<std::vector<UserProgram>> items = programs_.List();
   if (!items) return;
+  // The name, a run of blanks and the number; the runs are as long as it
+  // takes to line the numbers up.
+  const QFontMetrics metrics = list_->fontMetrics();
+  int widest = 0;
+  for (const UserProgram& program : *items)
+    widest = std::max(widest, metrics.horizontalAdvance(ShownName(program.name)));
   for (const UserProgram& program : *items) {
-    // The name, a run of blanks and the number, as the menu lists them.
-    auto* item = new QListWidgetItem(
-        QStringLiteral("%1     %2").arg(ShownName(program.name)).arg(program.number), list_);
+    QString text = ShownName(program.name) + QStringLiteral("   ");
+    while (metrics.horizontalAdvance(text) < widest + metrics.horizontalAdvance(QStringLiteral("   ")))
+      text += QLatin1Char(' ');
+    auto* item = new QListWidgetItem(text + QString::number(program.number), list_);
     item->setData(Qt::UserRole, program.number);
   }
   list_->setCurrentRow(-1);

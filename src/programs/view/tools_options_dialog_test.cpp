@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 
 #include "programs/view/tools_menu.h"
 #include "testing/scripted_host.h"
@@ -41,8 +42,18 @@ class ToolsOptionsTest : public ::testing::Test {
 
 TEST_F(ToolsOptionsTest, SelectingFillsTheFieldsAndConfirmWritesThem) {
   ToolsOptionsDialog dialog(programs_, host_);
-  EXPECT_EQ(Rows(dialog),
-            (std::vector<QString>{"Paint Brush     1", "Word Pad     2", "Web     4"}));
+  // Each row: the name, blanks and the number.
+  const std::vector<QString> rows = Rows(dialog);
+  ASSERT_EQ(rows.size(), 3u);
+  const QRegularExpression row("^(.*\\S) +(\\d+)$");
+  const std::pair<const char*, const char*> expected[] = {
+      {"Paint Brush", "1"}, {"Word Pad", "2"}, {"Web", "4"}};
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const QRegularExpressionMatch match = row.match(rows[i]);
+    ASSERT_TRUE(match.hasMatch()) << rows[i].toStdString();
+    EXPECT_EQ(match.captured(1), expected[i].first);
+    EXPECT_EQ(match.captured(2), expected[i].second);
+  }
   EXPECT_FALSE(dialog.target_edit()->isEnabled());  // nothing selected yet
 
   dialog.SelectNumber(4);
