@@ -48,8 +48,9 @@ bool ProgramCanBeFound(const std::string& name) {
   std::istringstream folders(path != nullptr ? path : "/usr/bin:/bin");
   std::string folder;
   while (std::getline(folders, folder, ':')) {
-    if (folder.empty()) folder = ".";
-    if (access((folder + "/" + name).c_str(), X_OK) == 0) return true;
+    // An empty entry stands for the working folder.
+    const std::string candidate = (folder.empty() ? std::string(".") : folder) + "/" + name;
+    if (access(candidate.c_str(), X_OK) == 0) return true;
   }
   return false;
 }
