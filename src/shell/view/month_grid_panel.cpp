@@ -1,5 +1,6 @@
 #include "shell/view/month_grid_panel.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -27,7 +28,7 @@ MonthGridPanel::MonthGridPanel(Host& host, std::function<Date()> current,
     : SpeedPanel(150, parent), host_(host), current_(std::move(current)),
       choose_(std::move(choose)), shown_(current_()) {
   setObjectName("calendar_panel");
-  setMouseTracking(false);
+  setFocusPolicy(Qt::StrongFocus);
   setToolTip(tr("Click a day to go to it; click the month to choose any date."));
 }
 
@@ -103,6 +104,45 @@ void MonthGridPanel::mouseReleaseEvent(QMouseEvent* event) {
   if (date != current_()) choose_(date);
 }
 
+void MonthGridPanel::keyPressEvent(QKeyEvent* event) {
+  Date date = current_();
+  bool moved = false;
+  switch (event->key()) {
+    case Qt::Key_Left:
+      moved = PrevDay(&date) >= 0;
+      break;
+    case Qt::Key_Right:
+      moved = NextDay(&date) >= 0;
+      break;
+    case Qt::Key_Up:
+      moved = WeekBack(&date) > 0 && date != current_();
+      break;
+    case Qt::Key_Down:
+      moved = WeekForward(&date) > 0 && date != current_();
+      break;
+    case Qt::Key_PageUp:
+      moved = tarvok::StepMonth(&date, -1);
+      break;
+    case Qt::Key_PageDown:
+      moved = tarvok::StepMonth(&date, 1);
+      break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      ChooseInMiniCalendar();
+      return;
+    default:
+      SpeedPanel::keyPressEvent(event);
+      return;
+  }
+  if (!moved) {
+    host_.Beep();  // the end of the calendar
+    return;
+  }
+  shown_ = date;
+  choose_(date);
+  update();
+}
+
 void MonthGridPanel::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), palette().window());
@@ -148,6 +188,10 @@ void MonthGridPanel::paintEvent(QPaintEvent*) {
       painter.setPen(QPen(kCurrentMark, 2));
       painter.drawRect(box.adjusted(2, 2, -1, -1));
     }
+  }
+  if (hasFocus()) {
+    painter.setPen(QPen(palette().highlight().color(), 1, Qt::DotLine));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
   }
   painter.setPen(kGridLine);
   for (int column = 0; column <= kPanelColumns; ++column) {

@@ -7,6 +7,10 @@
 // current date, and every view redraws (command 400). "<" and ">" show the
 // month before or after (a beep at the ends of the calendar); a click on the
 // heading opens the Mini Calendar to jump to any date.
+//
+// From the keyboard (the panel takes the focus with Tab): the arrow keys move
+// the current date by a day or a week, Page Up and Page Down by a month,
+// Enter opens the Mini Calendar.
 #ifndef TARVOK_SHELL_VIEW_MONTH_GRID_PANEL_H_
 #define TARVOK_SHELL_VIEW_MONTH_GRID_PANEL_H_
 
@@ -47,6 +51,7 @@ class MonthGridPanel : public SpeedPanel {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   int CellAt(const QPoint& point) const;

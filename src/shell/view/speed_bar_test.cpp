@@ -208,6 +208,13 @@ TEST(MonthGridPanelTest, ReleasingOnAnotherDayMakesItTheCurrentDate) {
   EXPECT_EQ(chosen.back(), (Date{2001, 12, 24}));
   EXPECT_EQ(panel.shown(), (Date{2001, 12, 24}));
 
+  // From the keyboard: a day, a week, a month.
+  QTest::keyClick(&panel, Qt::Key_Right);
+  QTest::keyClick(&panel, Qt::Key_Down);
+  QTest::keyClick(&panel, Qt::Key_PageDown);
+  EXPECT_EQ(current, (Date{2002, 2, 1}));
+  EXPECT_EQ(panel.shown(), current);
+
   // At the ends of the calendar: a beep, the month stays.
   current = kFirstDate;
   panel.Refresh();
