@@ -5,6 +5,7 @@
 #include "calendar/view/calendar_registration.h"
 #include "notes/view/notes_registration.h"
 #include "planner/view/planner_registration.h"
+#include "programs/view/programs_registration.h"
 #include "todo/view/todo_registration.h"
 
 namespace tarvok {
@@ -17,6 +18,7 @@ void RegisterModules(ViewRegistry& registry) {
   RegisterAddressModule(registry);
   RegisterPlannerModule(registry);
   RegisterTodoModule(registry);
+  RegisterProgramsModule(registry);
 }
 
 }  // namespace tarvok

@@ -240,7 +240,11 @@ void CalendarView::BuildControls() {
 }
 
 void CalendarView::Connect() {
-  connect(page_, &DayPage::RowClicked, this, &CalendarView::SelectRow);
+  connect(page_, &DayPage::RowClicked, this, [this](int row) {
+    SelectRow(row);
+    // The pressed appointment may be dragged to the speed bar's bin.
+    if (editing_->list.selected() == row) context_.frame.BeginDrag(this, kViewCalendar);
+  });
   connect(page_, &DayPage::CornerClicked, this, &CalendarView::Turn);
   connect(page_, &DayPage::PageSizeChanged, this, [this](int rows) {
     editing_->list.set_page_size(rows);
@@ -406,8 +410,17 @@ void CalendarView::Store() {
 }
 
 void CalendarView::Delete(int param) {
-  // A delete command whose parameter is its own number does not ask.
-  if (editing_->editor.Delete(param != kCmdDeleteAppointment).done) AfterEdit();
+  // A delete command whose parameter is its own number comes from the speed
+  // bar's bin, whose lid is open already, and does not ask.
+  const bool from_bin = param == kCmdDeleteAppointment;
+  const bool done = editing_->editor.Delete(!from_bin).done;
+  if (done) {
+    if (!from_bin) context_.frame.LidAnimation(true);
+    context_.frame.ThrowAnimation();
+    AfterEdit();
+  } else if (from_bin) {
+    context_.frame.LidAnimation(false);
+  }
 }
 
 void CalendarView::AfterEdit() {

@@ -26,6 +26,7 @@ inline constexpr int kCmdMessageOptions = 133;
 inline constexpr int kCmdStartBackground = 137;
 inline constexpr int kCmdLink = 156;
 inline constexpr int kCmdHelp = 161;   // F1
+inline constexpr int kCmdTools = 170;  // the speed bar's Tools button: the user's programs
 inline constexpr int kCmdPhone = 171;  // F3
 inline constexpr int kCmdPrint = 174;
 inline constexpr int kCmdImport = 1055;
@@ -43,6 +44,8 @@ inline constexpr int kCmdCopy = 158;
 inline constexpr int kCmdPaste = 159;
 inline constexpr int kCmdSearch = 173;     // F2
 inline constexpr int kCmdRefresh = 400;    // the current date changed: redraw
+// The speed bar shows the panel of the view kind in the parameter.
+inline constexpr int kCmdSpeedPanel = 402;
 inline constexpr int kCmdNextField = 500;  // Tab
 inline constexpr int kCmdPrevField = 501;  // Shift+Tab
 inline constexpr int kCmdUp = 502;

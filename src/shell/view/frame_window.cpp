@@ -10,8 +10,10 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "calendar/calendar_module.h"
 #include "common/format.h"
 #include "common/string_ids.h"
 #include "common/string_table.h"
@@ -26,7 +28,10 @@
 #include "shell/view/general_options_dialog.h"
 #include "shell/view/help_menu.h"
 #include "shell/view/help_topics.h"
+#include "shell/view/month_grid_panel.h"
 #include "shell/view/shortcut_keys.h"
+#include "shell/view/speed_bar.h"
+#include "shell/view/speed_panel.h"
 #include "shell/view/users_options_dialog.h"
 #include "shell/view/view_host.h"
 #include "users/user_settings.h"
@@ -62,7 +67,18 @@ FrameWindow::FrameWindow(const Services& services, QWidget* parent)
   views_layout->setSpacing(0);
   views_layout->addWidget(band_);
   views_layout->addWidget(mdi_, 1);
-  setCentralWidget(views);
+  // The speed bar stands beside the views for as long as the frame lives.
+  auto* central = new QWidget(this);
+  auto* central_layout = new QHBoxLayout(central);
+  central_layout->setContentsMargins(0, 0, 0, 0);
+  central_layout->setSpacing(0);
+  speed_bar_ = new SpeedBar([this](int kind, QWidget* parent) { return MakePanel(kind, parent); },
+                            [this](int command) { SpeedBarCommand(command); }, central);
+  if (services_.settings != nullptr)
+    speed_bar_->set_animations_on([this] { return services_.settings->AnimationOn(); });
+  central_layout->addWidget(speed_bar_);
+  central_layout->addWidget(views, 1);
+  setCentralWidget(central);
 
   help_menu_ = new HelpMenu(services_.host, services_.settings, this);
   actions_ = std::make_unique<CommandActions>(this, [this](int command) { SendCommand(command); });
@@ -73,7 +89,7 @@ FrameWindow::FrameWindow(const Services& services, QWidget* parent)
   // contents).
   help_button_ = new QAction(QIcon(":/icons/tool_help.svg"), tr("Help"), this);
   help_button_->setObjectName(CommandName(kCmdHelp));
-  connect(help_button_, &QAction::triggered, this, &FrameWindow::ShowHelpMenu);
+  connect(help_button_, &QAction::triggered, this, [this] { ShowHelpMenu(); });
   tool_bar_ = AddToolBar(this, *actions_, help_button_);
   keys_ = std::make_unique<ShortcutKeys>(this, [this](int command) { TriggerShortcut(command); });
 
@@ -109,6 +125,11 @@ ViewContext FrameWindow::Context() {
 // Routing
 
 void FrameWindow::SendCommand(int command, int param) {
+  if (command == kCmdSpeedPanel) {
+    speed_bar_->SetPanel(param);
+    return;
+  }
+  if (command == kCmdRefresh) speed_bar_->Refresh();
   if (IsFrameCommand(command) && HandleFrameCommand(command, param)) return;
   if (views_->SendToActive(command, param)) return;
   emit CommandUnhandled(command, param);
@@ -118,7 +139,18 @@ void FrameWindow::PostCommand(int command, int param) {
   QTimer::singleShot(0, this, [this, command, param] { SendCommand(command, param); });
 }
 
-void FrameWindow::Broadcast(int command, int param) { views_->Broadcast(command, param); }
+void FrameWindow::Broadcast(int command, int param) {
+  if (command == kCmdRefresh) speed_bar_->Refresh();
+  views_->Broadcast(command, param);
+}
+
+void FrameWindow::BeginDrag(OrganizerView* source, int kind) { speed_bar_->BeginDrag(source, kind); }
+
+void FrameWindow::ThrowAnimation() { speed_bar_->Animate(BinAnimation::kThrow); }
+
+void FrameWindow::LidAnimation(bool open) {
+  speed_bar_->Animate(open ? BinAnimation::kOpenLid : BinAnimation::kCloseLid);
+}
 
 bool FrameWindow::RunRegistered(int command, int param) {
   const CommandHandler* handler = services_.registry.FindCommand(command);
@@ -226,6 +258,7 @@ void FrameWindow::ViewActivated(QMdiSubWindow* window) {
 
 void FrameWindow::MakeCurrent(int kind) {
   current_view_ = kind;
+  SendCommand(kCmdSpeedPanel, kind);
   ApplyShortcutTable(kind);
   UpdateCommandStates();
 }
@@ -295,11 +328,47 @@ void FrameWindow::ArrangeIcons() {
   }
 }
 
-void FrameWindow::ShowHelpMenu() {
-  QPoint where = mapToGlobal(QPoint(0, 0));
-  if (QWidget* button = tool_bar_->widgetForAction(help_button_))
-    where = button->mapToGlobal(QPoint(0, button->height()));
-  help_menu_->Show(current_view_, where);
+void FrameWindow::ShowHelpMenu(bool by_timer) {
+  QWidget* button = speed_bar_->help_button();
+  const QPoint where = button->mapToGlobal(QPoint(0, button->height()));
+  help_menu_->Show(current_view_, where, by_timer);
+}
+
+// ---------------------------------------------------------------------------
+// The speed bar
+
+SpeedPanel* FrameWindow::MakePanel(int kind, QWidget* parent) {
+  if (const PanelFactory* factory = services_.registry.FindPanel(kind))
+    return (*factory)(Context(), parent);
+  CalendarModule* calendar =
+      services_.workspace != nullptr ? services_.workspace->Find<CalendarModule>() : nullptr;
+  if (kind == kViewCalendar && calendar != nullptr) {
+    // The month grid moves the organizer through time: the date it sets is
+    // the Calendar's, and every view redraws.
+    return new MonthGridPanel(
+        services_.host, [calendar] { return calendar->date(); },
+        [this, calendar](const Date& date) {
+          calendar->date() = date;
+          Broadcast(kCmdRefresh);
+        },
+        parent);
+  }
+  return new SpeedPanel(kind, parent);
+}
+
+void FrameWindow::SpeedBarCommand(int command) {
+  switch (command) {
+    case kCmdHelp:
+      ShowHelpMenu();
+      return;
+    case kCmdTools:
+      // The user's programs come with their module.
+      if (!RunRegistered(command, 0)) services_.host.Beep();
+      return;
+    default:
+      SendCommand(command);
+      return;
+  }
 }
 
 // ---------------------------------------------------------------------------
@@ -358,7 +427,7 @@ void FrameWindow::HelpTimerFired() {
     help_timer_->start();
     return;
   }
-  if (services_.settings != nullptr && services_.settings->HelpMenuAutoShow()) ShowHelpMenu();
+  if (services_.settings != nullptr && services_.settings->HelpMenuAutoShow()) ShowHelpMenu(true);
 }
 
 // ---------------------------------------------------------------------------

@@ -39,6 +39,8 @@ class CaptionBand;
 class CommandActions;
 class HelpMenu;
 class ShortcutKeys;
+class SpeedBar;
+class SpeedPanel;
 class UserSettings;
 class ViewHost;
 
@@ -61,6 +63,9 @@ class FrameWindow : public QMainWindow, public FrameCommands {
   void SendCommand(int command, int param = 0) override;
   void PostCommand(int command, int param = 0) override;
   void Broadcast(int command, int param = 0) override;
+  void BeginDrag(OrganizerView* source, int kind) override;
+  void ThrowAnimation() override;
+  void LidAnimation(bool open) override;
 
   // What views and handlers get.
   [[nodiscard]] ViewContext Context();
@@ -84,6 +89,8 @@ class FrameWindow : public QMainWindow, public FrameCommands {
   QTimer* main_tick() const { return main_tick_; }
   QTimer* help_timer() const { return help_timer_; }
   HelpMenu* help_menu() const { return help_menu_; }
+  // The speed bar at the frame's side.
+  SpeedBar* speed_bar() const { return speed_bar_; }
 
   // Starts timer 2126; false when it could not be started.
   [[nodiscard]] bool StartMainTick();
@@ -94,8 +101,10 @@ class FrameWindow : public QMainWindow, public FrameCommands {
   // views were destroyed.
   void set_shutdown(std::function<void()> shutdown) { shutdown_ = std::move(shutdown); }
 
-  // Shows the help menu of the current view under the help button.
-  void ShowHelpMenu();
+  // Shows the help menu of the current view under the speed bar's help
+  // button. Shown by the help timer, the menu lets the click that closes it
+  // through to what it was aimed at.
+  void ShowHelpMenu(bool by_timer = false);
 
  Q_SIGNALS:
   // Default processing: a command that nobody took.
@@ -122,6 +131,8 @@ class FrameWindow : public QMainWindow, public FrameCommands {
   void StartBackground();
   void MainTick();
   void HelpTimerFired();
+  SpeedPanel* MakePanel(int kind, QWidget* parent);
+  void SpeedBarCommand(int command);
 
   Services services_;
   QMdiArea* mdi_;
@@ -134,6 +145,7 @@ class FrameWindow : public QMainWindow, public FrameCommands {
   QTimer* main_tick_;
   QTimer* help_timer_;
   HelpMenu* help_menu_;
+  SpeedBar* speed_bar_;
   std::map<int, QToolButton*> selector_;  // the view selector's buttons by view
   int current_view_ = kViewCalendar;
   bool closed_ = false;

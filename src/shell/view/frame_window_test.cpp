@@ -14,6 +14,8 @@
 #include "shell/view/caption_band.h"
 #include "shell/view/frame_commands.h"
 #include "shell/view/help_menu.h"
+#include "shell/view/speed_bar.h"
+#include "shell/view/speed_panel.h"
 #include "testing/scripted_host.h"
 #include "testing/temp_dir.h"
 #include "users/user_settings.h"
@@ -277,6 +279,39 @@ TEST_F(FrameTest, CloseTellsTheActiveViewToSaveThenDropsTheViewsBeforeTheData) {
   EXPECT_TRUE(log_[kViewPlanner].empty());
   EXPECT_TRUE(views_gone_at_shutdown);
   EXPECT_EQ(closed.count(), 1);
+}
+
+TEST_F(FrameTest, TheTimersHelpMenuLetsTheNextClickThroughAndThePanelFollowsTheView) {
+  TempDir dir;
+  UserSettings settings(dir.File("user.mli"));
+  ASSERT_TRUE(settings.CreateOrLoad());
+  FrameWindow frame(FrameWindow::Services{host_, registry_, nullptr, &settings, {}});
+  frame.resize(900, 650);
+  frame.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+  frame.SendCommand(kViewPlanner);
+  EXPECT_EQ(frame.speed_bar()->panel()->kind(), kViewPlanner);
+  QTest::qWait(1100);
+  ASSERT_NE(frame.help_menu()->menu(), nullptr);
+  ASSERT_TRUE(frame.help_menu()->menu()->isVisible());
+  // The menu stands under the speed bar's help button.
+  QWidget* help = frame.speed_bar()->help_button();
+  EXPECT_EQ(frame.help_menu()->menu()->mapToGlobal(QPoint(0, 0)).y(),
+            help->mapToGlobal(QPoint(0, help->height())).y());
+
+  // The user's next click opens the Calendar: it gets there, and the menu goes.
+  QTest::mouseClick(frame.selector_button(kViewCalendar), Qt::LeftButton);
+  EXPECT_EQ(frame.current_view(), kViewCalendar);
+  EXPECT_EQ(frame.speed_bar()->panel()->kind(), kViewCalendar);
+  EXPECT_TRUE(frame.help_menu()->menu() == nullptr || !frame.help_menu()->menu()->isVisible());
+
+  // The speed bar's help button shows the menu of the view at hand.
+  QTest::qWait(1100);
+  if (frame.help_menu()->menu() != nullptr) frame.help_menu()->menu()->close();
+  frame.speed_bar()->help_button()->click();
+  ASSERT_NE(frame.help_menu()->menu(), nullptr);
+  EXPECT_NE(frame.help_menu()->menu()->findChild<QAction*>("cmd_2000"), nullptr);
+  frame.help_menu()->menu()->close();
 }
 
 }  // namespace

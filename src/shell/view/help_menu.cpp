@@ -1,7 +1,9 @@
 #include "shell/view/help_menu.h"
 
+#include <QApplication>
 #include <QMenu>
 #include <QTimer>
+#include <algorithm>
 
 #include "common/host.h"
 #include "common/string_table.h"
@@ -84,7 +86,7 @@ std::string HelpMenuKey(int command) { return std::string(String(command + 5050)
 HelpMenu::HelpMenu(Host& host, UserSettings* settings, QWidget* parent)
     : QObject(parent), host_(host), settings_(settings), parent_(parent) {}
 
-bool HelpMenu::Show(int view, const QPoint& where) {
+bool HelpMenu::Show(int view, const QPoint& where, bool unasked) {
   const std::vector<HelpMenuItem> items = HelpMenuItems(view);
   if (items.empty()) return false;
   if (menu_) menu_->deleteLater();
@@ -112,15 +114,44 @@ bool HelpMenu::Show(int view, const QPoint& where) {
   auto_show->setCheckable(true);
   auto_show->setChecked(settings_ != nullptr && settings_->HelpMenuAutoShow());
   auto_show->setEnabled(settings_ != nullptr);
-  connect(auto_show, &QAction::triggered, this, [this, view, where] {
+  connect(auto_show, &QAction::triggered, this, [this, view, where, unasked] {
     // A setting that cannot be written keeps its old value, which the menu
     // shows the next time it opens.
     (void)settings_->SetHelpMenuAutoShow(!settings_->HelpMenuAutoShow());
     // Shown again once this menu has gone.
-    QTimer::singleShot(0, this, [this, view, where] { Show(view, where); });
+    QTimer::singleShot(0, this, [this, view, where, unasked] { Show(view, where, unasked); });
   });
-  menu_->popup(where);
+  if (!unasked || parent_ == nullptr) {
+    menu_->popup(where);
+    return true;
+  }
+  // A child of the frame rather than a window of its own: no grab, so the
+  // user's next click goes where it was aimed; the filter closes the menu.
+  menu_->setWindowFlags(Qt::Widget);
+  menu_->setParent(parent_);
+  const QSize size = menu_->sizeHint();
+  QPoint at = parent_->mapFromGlobal(where);
+  at.setX(std::clamp(at.x(), 0, std::max(0, parent_->width() - size.width())));
+  at.setY(std::clamp(at.y(), 0, std::max(0, parent_->height() - size.height())));
+  menu_->setGeometry(QRect(at, size));
+  menu_->show();
+  menu_->raise();
+  qApp->installEventFilter(this);
+  connect(menu_, &QObject::destroyed, this, [this] { qApp->removeEventFilter(this); });
+  connect(menu_, &QMenu::aboutToHide, this, [this] { qApp->removeEventFilter(this); });
   return true;
+}
+
+bool HelpMenu::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonPress && menu_ && menu_->isVisible()) {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    // A press anywhere but on the menu closes it and goes on to its target.
+    if (widget != nullptr && widget != menu_ && !menu_->isAncestorOf(widget)) {
+      qApp->removeEventFilter(this);
+      menu_->close();
+    }
+  }
+  return false;
 }
 
 }  // namespace tarvok

@@ -45,11 +45,17 @@ class HelpMenu : public QObject {
   HelpMenu(Host& host, UserSettings* settings, QWidget* parent);
 
   // Pops the menu of `view` up at `where` (global); false when the view has
-  // no help menu.
-  bool Show(int view, const QPoint& where);
+  // no help menu. A menu shown `unasked` (by the help timer) neither takes
+  // the keyboard nor holds the pointer: it lies over the frame until the
+  // user chooses from it or clicks anywhere else, and that click reaches
+  // what it was aimed at.
+  bool Show(int view, const QPoint& where, bool unasked = false);
 
   // The menu shown last (tests).
   QMenu* menu() const { return menu_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   Host& host_;

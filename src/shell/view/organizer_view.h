@@ -23,6 +23,8 @@
 
 namespace tarvok {
 
+class OrganizerView;
+
 class FrameCommands {
  public:
   virtual ~FrameCommands() = default;
@@ -33,6 +35,15 @@ class FrameCommands {
   virtual void PostCommand(int command, int param = 0) = 0;
   // Hands a command to every open view (e.g. 400 after a date change).
   virtual void Broadcast(int command, int param = 0) = 0;
+
+  // The speed bar's bin. A view calls BeginDrag when the user presses on one
+  // of its items (`kind`: the view's kind, or 131 for a note text); dropped
+  // on the bin, the item comes back as the view's delete command with that
+  // command as its parameter. After such a delete the view throws the item
+  // in (ThrowAnimation); refusing it, it closes the lid (LidAnimation).
+  virtual void BeginDrag(OrganizerView* source, int kind) { (void)source, (void)kind; }
+  virtual void ThrowAnimation() {}
+  virtual void LidAnimation(bool open) { (void)open; }
 };
 
 class OrganizerView : public QWidget {

@@ -12,6 +12,10 @@ void ViewRegistry::RegisterCommand(int command, CommandHandler handler) {
 
 void ViewRegistry::AddTickHook(TickHook hook) { tick_hooks_.push_back(std::move(hook)); }
 
+void ViewRegistry::RegisterPanel(int kind, PanelFactory factory) {
+  panels_[kind] = std::move(factory);
+}
+
 const ViewFactory* ViewRegistry::FindView(int command) const {
   auto it = views_.find(command);
   return it == views_.end() ? nullptr : &it->second;
@@ -20,6 +24,11 @@ const ViewFactory* ViewRegistry::FindView(int command) const {
 const CommandHandler* ViewRegistry::FindCommand(int command) const {
   auto it = commands_.find(command);
   return it == commands_.end() ? nullptr : &it->second;
+}
+
+const PanelFactory* ViewRegistry::FindPanel(int kind) const {
+  auto it = panels_.find(kind);
+  return it == panels_.end() ? nullptr : &it->second;
 }
 
 }  // namespace tarvok

@@ -36,6 +36,7 @@ class QWidget;
 
 namespace tarvok {
 
+class SpeedPanel;
 class Workspace;
 
 // What a view or a command handler works with.
@@ -55,6 +56,9 @@ using CommandHandler = std::function<void(const ViewContext& context, int param)
 // Work for the main tick (timer 2126, every 500 ms). The timer is stopped
 // while the hooks run, so ticks never nest.
 using TickHook = std::function<void(const ViewContext& context)>;
+// The speed bar's panel of a view (speed_panel.h), made with the bar as its
+// parent whenever that view becomes active.
+using PanelFactory = std::function<SpeedPanel*(const ViewContext& context, QWidget* parent)>;
 
 class ViewRegistry {
  public:
@@ -68,15 +72,20 @@ class ViewRegistry {
   void RegisterCommand(int command, CommandHandler handler);
   // Runs on every main tick, in the order added.
   void AddTickHook(TickHook hook);
+  // The speed bar's panel of the view `kind`; a kind without one shows an
+  // empty panel.
+  void RegisterPanel(int kind, PanelFactory factory);
 
   const ViewFactory* FindView(int command) const;
   const CommandHandler* FindCommand(int command) const;
   const std::vector<TickHook>& tick_hooks() const { return tick_hooks_; }
+  const PanelFactory* FindPanel(int kind) const;
 
  private:
   std::map<int, ViewFactory> views_;
   std::map<int, CommandHandler> commands_;
   std::vector<TickHook> tick_hooks_;
+  std::map<int, PanelFactory> panels_;
 };
 
 }  // namespace tarvok
