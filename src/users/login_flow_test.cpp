@@ -125,7 +125,8 @@ TEST_F(LoginFlowTest, AStoredEmptyPasswordLetsTheEmptyTextIn) {
   ASSERT_TRUE(UserRegistry(root_.path()).SetDefaultUser(1, "Ann"));
   WriteFileBytes(root_.File("Ann/org.fl"), std::string(20, '\0'));
   ScriptedLoginUi ui;
-  ui.answers = {{Choice::kOk, "pw"}, {Choice::kOk, ""}};
+  // The Cancel is never reached when the empty text opens the file.
+  ui.answers = {{Choice::kOk, "pw"}, {Choice::kOk, ""}, {Choice::kCancel, ""}};
   LoginFlow flow(root_.path(), fs_, host_);
   EXPECT_EQ(flow.Login(ui), 1);
   EXPECT_EQ(ui.captions.size(), 2u);
