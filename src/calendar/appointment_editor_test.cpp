@@ -167,7 +167,7 @@ TEST_F(AppointmentEditorTest, OkStoresANewOneOrChangesTheSelectedOneAndResets) {
   EXPECT_TRUE(editor_.ok_enabled());
   EXPECT_TRUE(editor_.Ok().done);
   EXPECT_EQ(At(kMonday, 9, 0).record.end, From24Hour(10, 0));
-  EXPECT_EQ(Day(kMonday), std::vector<std::string>{"09:00 Dentist"});
+  EXPECT_EQ(Day(kMonday), std::vector<std::string>{"09:00-10:00 Dentist"});
   EXPECT_EQ(scopes_.change_asked, 0);
   EXPECT_TRUE(editor_.is_new());
 }

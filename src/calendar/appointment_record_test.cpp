@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "calendar/appointment_text.h"
 #include "calendar/recurrence_rule.h"
@@ -76,19 +77,85 @@ TEST(AppointmentRecordTest, RoundTripsAtTheStoredOffsets) {
             "0d0c0b0a"
             "02000000");
   EXPECT_EQ(AppointmentRecord::DecodeFrom(bytes), record);
-  EXPECT_TRUE(record.Problems().size() == 1);  // a yearly rule outside the calendar
+  // Only the rule's range (left cleared) is out of place.
+  EXPECT_EQ(record.Problems(), std::vector<std::string>{"the rule's range is not inside the calendar"});
 }
 
 TEST(AppointmentRecordTest, ProblemsNameDamagedFields) {
-  AppointmentRecord record;
-  record.start = {12, 0, 1};
-  record.end = {1, 0, 3};
-  record.alarm_sound = 1;
-  record.alarm_lead = 60;
-  record.date = {1995, 2, 29};
-  record.item_id = 4;
-  record.series_id = 9;  // without a rule
-  EXPECT_EQ(record.Problems().size(), 6u);
+  // A sound single appointment; each case damages it in one way and expects
+  // exactly the problem that names that field.
+  AppointmentRecord sound;
+  sound.start = {9, 0, kBeforeNoon};
+  sound.end = {10, 30, kBeforeNoon};
+  sound.alarm_sound = kFirstAlarmSound;
+  sound.alarm_lead = 10;
+  sound.date = {1996, 6, 3};
+  sound.item_id = 4;
+  EXPECT_EQ(sound.Problems(), std::vector<std::string>());
+
+  RecurrenceRule daily;
+  daily.type = kRuleDaily;
+  daily.weekends = kWeekendsIncluded;
+  daily.interval = 1;
+  daily.set_start({1996, 6, 3});
+  daily.set_end({1996, 6, 9});
+  struct Case {
+    const char* name;
+    void (*damage)(AppointmentRecord&, const RecurrenceRule&);
+    std::vector<std::string> expected;
+  };
+  const Case cases[] = {
+      {"start hour 12", [](AppointmentRecord& r, const RecurrenceRule&) { r.start.hour = 12; },
+       {"start time 12:0 half 1 is not a time of day"}},
+      {"start minute 60", [](AppointmentRecord& r, const RecurrenceRule&) { r.start.minute = 60; },
+       {"start time 9:60 half 1 is not a time of day"}},
+      {"end half 3", [](AppointmentRecord& r, const RecurrenceRule&) { r.end.half = 3; },
+       {"end time 10:30 half 3 is not a time of day"}},
+      {"alarm sound 1", [](AppointmentRecord& r, const RecurrenceRule&) { r.alarm_sound = 1; },
+       {"alarm sound 1 is unknown"}},
+      {"alarm sound 8", [](AppointmentRecord& r, const RecurrenceRule&) { r.alarm_sound = 8; },
+       {"alarm sound 8 is unknown"}},
+      {"alarm lead 60", [](AppointmentRecord& r, const RecurrenceRule&) { r.alarm_lead = 60; },
+       {"alarm lead 60 is not 0..59"}},
+      {"alarm lead -1", [](AppointmentRecord& r, const RecurrenceRule&) { r.alarm_lead = -1; },
+       {"alarm lead -1 is not 0..59"}},
+      {"29 February of a common year",
+       [](AppointmentRecord& r, const RecurrenceRule&) { r.date = {1995, 2, 29}; },
+       {"date 29.2.1995 is not a day of the calendar"}},
+      {"negative item id", [](AppointmentRecord& r, const RecurrenceRule&) { r.item_id = -2; },
+       {"item id -2 is not an id"}},
+      {"series id without a rule",
+       [](AppointmentRecord& r, const RecurrenceRule&) { r.series_id = 9; },
+       {"series id 9 without a recurring rule"}},
+      {"rule without a series id",
+       [](AppointmentRecord& r, const RecurrenceRule& rule) { r.rule = rule; },
+       {"a recurring rule without a series id"}},
+      {"unknown rule type",
+       [](AppointmentRecord& r, const RecurrenceRule& rule) {
+         r.rule = rule;
+         r.rule.type = 9;
+         r.series_id = 9;
+       },
+       {"rule type 9 is unknown"}},
+      {"rule range outside the calendar",
+       [](AppointmentRecord& r, const RecurrenceRule& rule) {
+         r.rule = rule;
+         r.rule.set_end({1993, 12, 31});
+         r.series_id = 9;
+       },
+       {"the rule's range is not inside the calendar"}},
+      {"a series occurrence as it should be",
+       [](AppointmentRecord& r, const RecurrenceRule& rule) {
+         r.rule = rule;
+         r.series_id = 9;
+       },
+       {}},
+  };
+  for (const Case& c : cases) {
+    AppointmentRecord record = sound;
+    c.damage(record, daily);
+    EXPECT_EQ(record.Problems(), c.expected) << c.name;
+  }
 }
 
 TEST(AppointmentTextTest, StoredFormAndCallPrefix) {

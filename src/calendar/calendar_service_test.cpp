@@ -133,11 +133,14 @@ TEST_F(CalendarServiceTest, ChainKeepsTimeOrderAndAClashGoesThroughTheDialog) {
   EXPECT_EQ(ids_.NewId(), 3);  // 0..2 are in use; 3 came back
   ASSERT_EQ(ids_.ReleaseId(3), 1);
 
+  // The chosen time moves the whole appointment: it keeps its length.
   chooser_.AnswerTime(12, 0);
-  EditOutcome moved = Store(kTuesday, 9, 0, "moved");
+  AppointmentDraft moving = Draft(9, 0, "moved");
+  moving.end = From24Hour(10, 30);
+  EditOutcome moved = service_.StoreNew({kTuesday}, moving);
   EXPECT_TRUE(moved.done);
   EXPECT_EQ(moved.time, From24Hour(12, 0));
-  EXPECT_EQ(Day(kTuesday), (Lines{"09:00 a", "11:30 b", "12:00 moved", "14:00 c"}));
+  EXPECT_EQ(Day(kTuesday), (Lines{"09:00 a", "11:30 b", "12:00-13:30 moved", "14:00 c"}));
 }
 
 TEST_F(CalendarServiceTest, PassedAlarmIsOfferedForRemoval) {
@@ -239,7 +242,7 @@ TEST_F(CalendarServiceTest, RefusedChangePutsTheOldAppointmentBack) {
   chooser_.AnswerCancel();  // the clash at 11:00
   EditOutcome outcome = service_.Change({kTuesday}, old, Draft(11, 0, "changed"));
   EXPECT_FALSE(outcome.done);
-  EXPECT_EQ(Day(kTuesday), (Lines{"09:00 keep me", "11:00 other"}));
+  EXPECT_EQ(Day(kTuesday), (Lines{"09:00-09:45 keep me", "11:00 other"}));
   const StoredAppointment back = At(kTuesday, 9, 0);
   EXPECT_EQ(FixedAt(back.offset), old_fixed);
   // Its id is not waiting in the pool, and it never left its place, so the

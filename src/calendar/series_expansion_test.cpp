@@ -41,8 +41,9 @@ RecurrenceRule Weekly(int interval, Date start, Date end, std::vector<int> days,
   return rule;
 }
 
-RecurrenceRule MonthDays(int type, Date start, Date end, std::vector<int> days) {
-  RecurrenceRule rule = Rule(type, 1, start, end);
+RecurrenceRule MonthDays(int type, Date start, Date end, std::vector<int> days,
+                         int interval = 1) {
+  RecurrenceRule rule = Rule(type, interval, start, end);
   for (int d : days) rule.SetMonthDay(d, true);
   return rule;
 }
@@ -89,12 +90,21 @@ TEST(SeriesExpansionTest, EveryRuleTypeGivesItsDates) {
       {"monthly dates inside the range only",
        MonthDays(kRuleMonthlyDates, D(1996, 6, 10), D(1996, 7, 5), {1, 5, 20}),
        {D(1996, 6, 20), D(1996, 7, 1), D(1996, 7, 5)}},
+      {"every 2nd month on the 15th",
+       MonthDays(kRuleMonthlyDates, D(1996, 1, 1), D(1996, 6, 30), {15}, 2),
+       {D(1996, 1, 15), D(1996, 3, 15), D(1996, 5, 15)}},
       {"second Tuesday when the 8th is a Tuesday",
        NthDays(D(1996, 10, 1), D(1996, 11, 30), {{1, 2}}, {}),
        {D(1996, 10, 8), D(1996, 11, 12)}},
       {"last Friday before the first Monday within a month",
        NthDays(D(1996, 6, 1), D(1996, 7, 31), {{0, 1}}, {5}),
        {D(1996, 6, 28), D(1996, 6, 3), D(1996, 7, 26), D(1996, 7, 1)}},
+      {"every Friday row when the Fridays fall on the 7th, 14th, 21st and 28th",
+       NthDays(D(1996, 6, 1), D(1996, 6, 30), {{0, 5}, {1, 5}, {2, 5}, {3, 5}}, {}),
+       {D(1996, 6, 7), D(1996, 6, 14), D(1996, 6, 21), D(1996, 6, 28)}},
+      {"last Monday six days before the month's end",
+       NthDays(D(1996, 6, 1), D(1996, 6, 30), {}, {1}),
+       {D(1996, 6, 24)}},
       {"weekend entries need weekends included",
        NthDays(D(1996, 6, 1), D(1996, 7, 31), {{0, 7}}, {6}, false),
        {}},

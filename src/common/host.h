@@ -12,8 +12,10 @@
 
 namespace tarvok {
 
-// String ids of the captions of the three kinds of message box.
-inline constexpr int kCaptionConfirm = 2172;   // information box
+// String ids of the captions of message boxes. The organizer titles its
+// information boxes "Information"; "Confirm" stays in the table for callers
+// that name it.
+inline constexpr int kCaptionConfirm = 2172;
 inline constexpr int kCaptionQuestion = 2173;  // Yes/No question
 inline constexpr int kCaptionQuit = 2098;      // fatal error
 

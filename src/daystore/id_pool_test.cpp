@@ -101,6 +101,7 @@ TEST_F(IdPoolTest, UnavailablePool) {
 TEST_F(IdPoolTest, DamagedPoolHandsOutNothingAndStaysAsItIs) {
   const std::vector<std::vector<int32_t>> damaged = {
       {3, 5},   // released id never handed out
+      {3, 3},   // released id equal to the next fresh one: it would come out twice
       {3, -7},  // negative released id
       {-4},     // negative next id
       {-4, 1},

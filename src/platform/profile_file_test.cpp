@@ -1,6 +1,7 @@
 #include "platform/profile_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <thread>
 
@@ -58,6 +59,48 @@ TEST(ProfileFileTest, IntegersAndFixedBuffers) {
   ProfileFile ini(dir.File("x.ini"));
   ASSERT_TRUE(ini.Write("USERS", "1", "Longername"));
   EXPECT_EQ(ini.GetString("USERS", "1", "", 9), "Longerna");
+}
+
+TEST(ProfileFileTest, CommentLinesHoldNoKeysForAnyReader) {
+  TempDir dir;
+  std::string path = dir.File("orgusers.ini");
+  WriteFileBytes(path,
+                 "[USERS]\n;LASTUSER=9\nLASTUSER=2\n  ; 1=Old\n1=Ann\n;[Ann]\n"
+                 "[Ann]\n;DIR=Old\nDIR=Ann\n");
+  ProfileFile ini(path);
+  EXPECT_EQ(ini.Keys("USERS"), (std::vector<std::string>{"LASTUSER", "1"}));
+  EXPECT_EQ(ini.Keys("Ann"), (std::vector<std::string>{"DIR"}));
+  EXPECT_EQ(ini.Get("USERS", ";LASTUSER"), std::nullopt);
+  EXPECT_EQ(ini.Get("USERS", "; 1"), std::nullopt);
+  EXPECT_EQ(ini.GetInt("USERS", ";LASTUSER", -7), -7);
+  EXPECT_EQ(ini.GetString("USERS", "1"), "Ann");
+  EXPECT_EQ(ini.GetString("Ann", "DIR"), "Ann");
+  // A write changes the key and leaves the comments as they were.
+  ASSERT_TRUE(ini.Write("Ann", "DIR", "Anne"));
+  EXPECT_EQ(FileBytes(path),
+            "[USERS]\n;LASTUSER=9\nLASTUSER=2\n  ; 1=Old\n1=Ann\n;[Ann]\n"
+            "[Ann]\n;DIR=Old\nDIR=Anne\n");
+}
+
+TEST(ProfileFileTest, ARewriteKeepsTheFileReadableByOthers) {
+  // The usual mask of a desktop session, whatever the test runner's is.
+  const mode_t old_mask = ::umask(022);
+  TempDir dir;
+  std::string path = dir.File("orgusers.ini");
+  WriteFileBytes(path, "[USERS]\nLASTUSER=0\n");
+  ASSERT_EQ(::chmod(path.c_str(), 0644), 0);
+  ProfileFile ini(path);
+  ASSERT_TRUE(ini.Write("USERS", "LASTUSER", "1"));
+  ASSERT_TRUE(ini.DeleteKey("USERS", "LASTUSER"));
+  struct stat st;
+  ASSERT_EQ(::stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0644u);
+  // A file the first write creates is readable by others too.
+  ProfileFile fresh(dir.File("user.mli"));
+  ASSERT_TRUE(fresh.Write("Animate", "speed", "3"));
+  ASSERT_EQ(::stat(fresh.path().c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0644u);
+  ::umask(old_mask);
 }
 
 TEST(ProfileFileTest, ConcurrentWritersLoseNoKeys) {

@@ -89,16 +89,22 @@ class CalendarFixture : public ::testing::Test {
     return draft;
   }
 
-  // The day's appointments as "HH:MM text" lines.
+  // The day's appointments as "HH:MM text" lines, or "HH:MM-HH:MM text" for
+  // one that ends after it starts, so a lost or stretched length shows.
   std::vector<std::string> Day(const Date& date) {
     std::vector<std::string> out;
     for (const StoredAppointment& a : store_.ReadDay(date)) {
-      char buffer[16];
-      std::snprintf(buffer, sizeof buffer, "%02d:%02d ", To24Hour(a.record.start),
-                    a.record.start.minute);
-      out.push_back(buffer + a.text);
+      std::string line = Clock24(a.record.start);
+      if (!(a.record.end == a.record.start)) line += "-" + Clock24(a.record.end);
+      out.push_back(line + " " + a.text);
     }
     return out;
+  }
+
+  static std::string Clock24(const TimeOfDay& time) {
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "%02d:%02d", To24Hour(time), time.minute);
+    return buffer;
   }
 
   StoredAppointment At(const Date& date, int hour24, int minute) {

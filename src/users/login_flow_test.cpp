@@ -6,6 +6,7 @@
 
 #include "common/string_table.h"
 #include "platform/file.h"
+#include "testing/file_bytes.h"
 #include "testing/scripted_host.h"
 #include "testing/temp_dir.h"
 #include "users/new_user_form.h"
@@ -117,6 +118,19 @@ TEST_F(LoginFlowTest, TheDefaultUsersPasswordIsAskedUntilRightOrGivenUp) {
   choose.answers = {{Choice::kChooseUser, ""}};
   EXPECT_EQ(LoginFlow(root_.path(), fs_, host_).Login(choose), 0);
   EXPECT_EQ(choose.users_dialogs, 1);
+}
+
+TEST_F(LoginFlowTest, AStoredEmptyPasswordLetsTheEmptyTextIn) {
+  AddUser("Ann", "pw");
+  ASSERT_TRUE(UserRegistry(root_.path()).SetDefaultUser(1, "Ann"));
+  WriteFileBytes(root_.File("Ann/org.fl"), std::string(20, '\0'));
+  ScriptedLoginUi ui;
+  // The Cancel is never reached when the empty text opens the file.
+  ui.answers = {{Choice::kOk, "pw"}, {Choice::kOk, ""}, {Choice::kCancel, ""}};
+  LoginFlow flow(root_.path(), fs_, host_);
+  EXPECT_EQ(flow.Login(ui), 1);
+  EXPECT_EQ(ui.captions.size(), 2u);
+  EXPECT_EQ(host_.message_ids(), std::vector<int>{1050});
 }
 
 TEST_F(LoginFlowTest, AMissingOrBusyDefaultUserFallsBackToTheUsersDialog) {

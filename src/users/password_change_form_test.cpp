@@ -79,6 +79,23 @@ TEST_F(PasswordChangeFormTest, ADamagedPasswordFileIsReportedAndTheOwnerCanClear
   EXPECT_EQ(FileBytes(JoinPath(user, "org.fl")), std::string("x") + std::string(19, '\0'));
 }
 
+TEST_F(PasswordChangeFormTest, AStoredEmptyPasswordIsOpenedByTheEmptyTextOnly) {
+  // Twenty zero bytes hold the empty text: it is a password like any other,
+  // so the user can still log in and then set a new one or delete it.
+  WriteFileBytes(dir_.File("org.fl"), std::string(20, '\0'));
+  EXPECT_TRUE(HasPassword(fs_, dir_.path()));
+  EXPECT_FALSE(PasswordDamaged(fs_, dir_.path()));
+  EXPECT_TRUE(CheckPassword(fs_, host_, dir_.path(), ""));
+  EXPECT_FALSE(CheckPassword(fs_, host_, dir_.path(), "a"));
+  EXPECT_FALSE(CheckPassword(fs_, host_, dir_.path(), std::string(1, '\0')));
+  PasswordChangeForm form(dir_.path(), fs_, host_);
+  EXPECT_EQ(form.Ok("x", "new", "new").message, 1062);
+  EXPECT_TRUE(form.Ok("", "new", "new").done);
+  EXPECT_TRUE(CheckPassword(fs_, host_, dir_.path(), "new"));
+  // A real password is not opened by the empty text.
+  EXPECT_FALSE(CheckPassword(fs_, host_, dir_.path(), ""));
+}
+
 TEST_F(PasswordChangeFormTest, FailuresOfThePasswordFileAreReported) {
   try {
     (void)CheckPassword(fs_, host_, dir_.path(), "x");

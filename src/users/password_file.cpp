@@ -40,9 +40,11 @@ bool CheckPassword(FileSystem& fs, Host& host, const std::string& user_directory
   if (size != static_cast<int64_t>(kPasswordFileSize)) return false;
   uint8_t stored[kPasswordFileSize] = {};
   if (!opened.file->ReadAt(0, stored, sizeof stored)) host.Fatal(kStrPasswordReadFailed);
-  std::string stored_text = DecodeText(stored, sizeof stored);
-  std::string typed = PasswordAsTyped(text);
-  return !typed.empty() && stored_text == typed;
+  // The texts are compared as they are: a file of zero bytes holds the empty
+  // text, and the empty text opens it. Refusing it would leave no text that
+  // opens the file, and with it no way to log in, change the password or
+  // delete the user.
+  return DecodeText(stored, sizeof stored) == PasswordAsTyped(text);
 }
 
 bool SetPassword(FileSystem& fs, Host& host, const std::string& user_directory,

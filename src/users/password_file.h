@@ -34,9 +34,11 @@ inline constexpr size_t kPasswordMax = 19;  // the edits take at most 19 charact
 [[nodiscard]] bool PasswordDamaged(FileSystem& fs, const std::string& user_directory);
 
 // True when `text` (as the edit yields it) equals the stored password (same
-// length, same bytes, case significant). An empty text never matches. A
-// damaged file is reported (message 8003) and matches nothing; a file that
-// cannot be opened or read is the fatal error 1116.
+// length, same bytes, case significant). The stored text ends at its first
+// zero byte, so a file of zero bytes holds the empty text, which only the
+// empty text matches. A damaged file matches nothing (the callers report it
+// with message 8003); a file that cannot be opened or read is the fatal error
+// 1116.
 [[nodiscard]] bool CheckPassword(FileSystem& fs, Host& host, const std::string& user_directory,
                                  std::string_view text);
 

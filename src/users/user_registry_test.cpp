@@ -44,26 +44,55 @@ TEST(UserRegistryTest, WithoutLastUserThereIsNobodyAndNoDefaultIsWritten) {
   EXPECT_FALSE(registry.file().Get("Ann", "default"));
 }
 
-TEST(UserRegistryTest, DamagedRegistriesReadWithoutHangingOrCrashing) {
+// What each registry holds and the number a new user "Zed" would get there:
+// the first gap below LASTUSER, else LASTUSER + 1. Damaged registries read
+// as the keys they still hold say, without hanging or crashing.
+TEST(UserRegistryTest, RegistriesGiveTheirUsersAndTheNextNumber) {
   TempDir root;
   UserRegistry registry(root.path());
-  const std::string cases[] = {
-      "[USERS]\nLASTUSER=2147483647\n1=Ann\n",
-      "[USERS]\nLASTUSER=99999999999999999999\n",
-      "[USERS]\nLASTUSER=-5\n1=Ann\n",
-      "[USERS\nLASTUSER=1\n1=Ann",
-      std::string("\0\xff[USERS]\x01\nLASTUSER=1\n1=A\0nn\n", 30),
-      "[USERS]\nLASTUSER=1\n1=ThisNameIsFarTooLong\n",
+  struct Case {
+    const char* name;
+    std::string contents;
+    std::string users;  // "number=name " for each present user
+    std::optional<int> number;
   };
-  for (const std::string& contents : cases) {
-    WriteFileBytes(registry.path(), contents);
-    std::vector<RegisteredUser> users = registry.Users();
-    for (const RegisteredUser& u : users) EXPECT_LE(u.name.size(), 8u);
-    (void)registry.NumberForNewUser("Zed");  // must not crash
-    (void)registry.FindDefaultUser();
+  const Case cases[] = {
+      {"a gap below LASTUSER", "[USERS]\nLASTUSER=3\n1=Ann\n3=Cy\n", "1=Ann 3=Cy ", 2},
+      {"LASTUSER's own key empty is no gap", "[USERS]\nLASTUSER=3\n1=Ann\n2=Bob\n3=\n",
+       "1=Ann 2=Bob ", 4},
+      {"no LASTUSER", "[USERS]\n1=Ann\n", "", 1},
+      {"LASTUSER at the largest integer", "[USERS]\nLASTUSER=2147483647\n1=Ann\n", "1=Ann ", 2},
+      {"LASTUSER beyond any integer", "[USERS]\nLASTUSER=99999999999999999999\n", "", 1},
+      {"negative LASTUSER", "[USERS]\nLASTUSER=-5\n1=Ann\n", "", 1},
+      {"a header without its bracket", "[USERS\nLASTUSER=1\n1=Ann", "", 1},
+      {"control bytes before the header",
+       std::string("\0\xff[USERS]\x01\nLASTUSER=1\n1=A\0nn\n", 30), "", 1},
+      {"a name longer than a user name", "[USERS]\nLASTUSER=1\n1=ThisNameIsFarTooLong\n",
+       "1=ThisName ", 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteFileBytes(registry.path(), c.contents);
+    std::string users;
+    for (const RegisteredUser& u : registry.Users()) {
+      users += std::to_string(u.number) + "=" + u.name + " ";
+    }
+    EXPECT_EQ(users, c.users);
+    EXPECT_EQ(registry.NumberForNewUser("Zed"), c.number);
+    EXPECT_EQ(registry.FindDefaultUser(), std::nullopt);
   }
-  WriteFileBytes(registry.path(), "[USERS]\nLASTUSER=2147483647\n1=Ann\n");
-  EXPECT_EQ(registry.NumberForNewUser("Zed"), 2);
+}
+
+// Adding under the lock numbers the same way and moves LASTUSER up.
+TEST(UserRegistryTest, AddNewUserTakesTheNumberItWasGiven) {
+  TempDir root;
+  UserRegistry registry(root.path());
+  WriteFileBytes(registry.path(), "[USERS]\nLASTUSER=3\n1=Ann\n2=Bob\n3=\n");
+  int number = 0;
+  EXPECT_EQ(registry.AddNewUser("Zed", kMaxUsers, &number), AddUserResult::kAdded);
+  EXPECT_EQ(number, 4);
+  EXPECT_EQ(registry.LastUser(), 4);
+  EXPECT_EQ(registry.FindUser("zed"), "Zed");
 }
 
 TEST(UserRegistryTest, TheLastMomentIsWrittenIntoTheUsersSection) {

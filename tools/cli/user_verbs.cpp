@@ -37,7 +37,7 @@ std::optional<std::string> RegisteredName(const std::string& program_directory, 
 }
 
 // The password prompt of the dialogs, answered by --password (an empty text
-// when it is not given, which no password matches).
+// when it is not given, which only a stored empty password matches).
 PasswordPrompt PasswordOption(const Context& context) {
   std::string typed = context.password.value_or("");
   return [typed] { return std::optional<std::string>(typed); };

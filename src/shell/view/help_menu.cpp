@@ -39,10 +39,6 @@ std::vector<HelpMenuItem> HelpMenuItems(int view) {
       AddRun(&items, 2041, 2046, 7091);
       items.push_back({2047, kHowToUse});
       break;
-    case 149:
-      overview(2080);
-      AddRun(&items, 2081, 2087, 7131);
-      break;
     case 150:
       overview(2000);
       AddRun(&items, 2001, 2003, 7051);
@@ -65,15 +61,9 @@ std::vector<HelpMenuItem> HelpMenuItems(int view) {
       break;
     case 154:
       overview(2030);
-      AddRun(&items, 2031, 2036, 7081);
+      // Dialling a number (2036, 7086) comes with the telephone.
+      AddRun(&items, 2031, 2035, 7081);
       items.push_back({2037, kHowToUse});
-      break;
-    case 301:
-      overview(2060);
-      AddRun(&items, 2061, 2065, 7101);
-      break;
-    case 302:
-      items.push_back({2090, kOverview});
       break;
     default:
       break;

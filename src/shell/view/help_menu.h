@@ -31,7 +31,8 @@ struct HelpMenuItem {
 };
 
 // The topics of view `view` (its open command); empty when the view has no
-// help menu.
+// help menu. Only the views the organizer has carry topics: the Reports, Link
+// Manager and Reminder views bring theirs, with their pages, when they come.
 std::vector<HelpMenuItem> HelpMenuItems(int view);
 
 // The help key of topic `command`.

@@ -36,12 +36,15 @@ HelpTopics HelpTopics::Parse(std::string_view index) {
   return topics;
 }
 
+std::optional<std::string> HelpTopics::Find(std::string_view file, std::string_view key) const {
+  auto it = pages_.find({NormalFileName(file), std::string(key)});
+  if (it == pages_.end()) return std::nullopt;
+  return it->second;
+}
+
 std::string HelpTopics::Resolve(std::string_view file, std::string_view key) const {
-  const std::string name = NormalFileName(file);
-  auto it = pages_.find({name, std::string(key)});
-  if (it != pages_.end()) return it->second;
-  it = pages_.find({name, std::string()});
-  if (it != pages_.end()) return it->second;
+  if (std::optional<std::string> page = Find(file, key)) return *page;
+  if (std::optional<std::string> contents = Find(file, "")) return *contents;
   return kHelpContentsPage;
 }
 

@@ -8,6 +8,7 @@
 #define TARVOK_SHELL_VIEW_HELP_TOPICS_H_
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -22,6 +23,11 @@ class HelpTopics {
  public:
   // Reads the index; lines without two tabs are skipped.
   static HelpTopics Parse(std::string_view index);
+
+  // The page the index lists for `file` at `key` (an empty key: the file's
+  // contents page), or nullopt when it lists none. A page may end in
+  // "#anchor", a place on the page.
+  std::optional<std::string> Find(std::string_view file, std::string_view key) const;
 
   // The page of `file` at `key`: the key's page; for a key the index does not
   // list, the file's contents page; for a file it does not know, the main

@@ -47,7 +47,12 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 }
 
 void HelpWindow::Open(const std::string& file, const std::string& key) {
-  ShowPage(topics_.Resolve(file, key));
+  // The page must be there too: an index line naming a page that was never
+  // added is as missing as no line at all.
+  std::optional<std::string> page = topics_.Find(file, key);
+  topic_found_ =
+      page && QFile::exists(":/help/" + QString::fromStdString(page->substr(0, page->find('#'))));
+  ShowPage(topic_found_ ? *page : topics_.Resolve(file, ""));
 }
 
 void HelpWindow::keyPressEvent(QKeyEvent* event) {

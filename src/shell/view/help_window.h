@@ -19,12 +19,16 @@ class HelpWindow : public QWidget {
   explicit HelpWindow(QWidget* parent = nullptr);
 
   // Shows the page of `file` at `key` (an empty key: the file's contents) and
-  // brings the window to the front.
+  // brings the window to the front. A topic without a page of its own shows
+  // the nearest contents page instead (see topic_found()).
   void Open(const std::string& file, const std::string& key);
   void ShowContents();
 
   // The page shown, relative to the help folder ("tarvok/users.html").
   QString current_page() const;
+  // Whether the last Open found a page for its topic (false: a contents page
+  // stands in for it).
+  bool topic_found() const { return topic_found_; }
 
  protected:
   // Esc puts the help away, as it does every dialog of the organizer.
@@ -35,6 +39,7 @@ class HelpWindow : public QWidget {
 
   HelpTopics topics_;
   QTextBrowser* browser_;
+  bool topic_found_ = true;
 };
 
 }  // namespace tarvok

@@ -14,9 +14,10 @@
 namespace tarvok {
 namespace {
 
-int ShowBox(QWidget* owner, QMessageBox::Icon icon, int caption, const std::string& text,
+int ShowBox(QWidget* owner, QMessageBox::Icon icon, const QString& caption, const std::string& text,
             QMessageBox::StandardButtons buttons, QMessageBox::StandardButton default_button) {
-  QMessageBox box(icon, Text(caption), QString::fromStdString(text), buttons, owner);
+  QMessageBox box(icon, caption, QString::fromStdString(text), buttons, owner);
+  box.setObjectName("message_box");
   box.setTextFormat(Qt::PlainText);
   box.setDefaultButton(default_button);
   return box.exec();
@@ -46,12 +47,14 @@ QWidget* QtHost::Owner() const {
 }
 
 void QtHost::Inform(int, const std::string& text) {
-  ShowBox(Owner(), QMessageBox::Information, kCaptionConfirm, text, QMessageBox::Ok,
+  // A box that only tells something asks nothing to be confirmed: its title
+  // says what it is, as the Question and Quit boxes' titles do.
+  ShowBox(Owner(), QMessageBox::Information, QObject::tr("Information"), text, QMessageBox::Ok,
           QMessageBox::Ok);
 }
 
 bool QtHost::Ask(int, const std::string& text) {
-  return ShowBox(Owner(), QMessageBox::Question, kCaptionQuestion, text,
+  return ShowBox(Owner(), QMessageBox::Question, Text(kCaptionQuestion), text,
                  QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes;
 }
 
@@ -61,7 +64,8 @@ void QtHost::Fatal(int, const std::string& text) {
   if (!fatal_shown_) {
     fatal_shown_ = true;
     std::fprintf(stderr, "tarvok: %s\n", text.c_str());
-    ShowBox(Owner(), QMessageBox::Critical, kCaptionQuit, text, QMessageBox::Ok, QMessageBox::Ok);
+    ShowBox(Owner(), QMessageBox::Critical, Text(kCaptionQuit), text, QMessageBox::Ok,
+            QMessageBox::Ok);
   }
   // Every store write has reached its file already; nothing is left to flush
   // but the standard streams.

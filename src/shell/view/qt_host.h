@@ -27,7 +27,7 @@ class QtHost : public Host {
   // Message boxes are owned by this window (the frame once it exists).
   void set_owner(QWidget* owner) { owner_ = owner; }
 
-  // Information box with the caption "Confirm".
+  // Information box with the caption "Information".
   void Inform(int id, const std::string& text) override;
   // Yes/No question with the caption "Question".
   bool Ask(int id, const std::string& text) override;
