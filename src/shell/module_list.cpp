@@ -8,6 +8,7 @@
 #include "links/links_module.h"
 #include "notes/notes_module.h"
 #include "planner/planner_module.h"
+#include "shell/link_wiring.h"
 #include "todo/todo_module.h"
 
 namespace tarvok {
@@ -20,6 +21,7 @@ void AddModules(Workspace& workspace) {
   workspace.AddModule(std::make_unique<LinksModule>(workspace));
   workspace.AddModule(std::make_unique<AddressModule>(workspace));
   workspace.AddModule(std::make_unique<NotesModule>(workspace));
+  WireLinks(workspace);
 }
 
 }  // namespace tarvok

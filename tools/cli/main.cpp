@@ -27,6 +27,7 @@ std::vector<Verb> AllVerbs() {
       TodoVerbs,
       PlannerVerbs,
       AddressVerbs,
+      LinksVerbs,
   };
   for (auto group : kGroups) {
     auto more = group();
