@@ -12,6 +12,7 @@
 #include "common/string_ids.h"
 #include "common/view/control_id.h"
 #include "shell/view/frame_commands.h"
+#include "shell/view/item_linking.h"
 #include "shell/view/view_kind.h"
 #include "users/workspace.h"
 
@@ -178,6 +179,12 @@ void AddressView::SelectTab(int index) {
 void AddressView::SelectRow(int slot) {
   EndEditing();
   if (!book_.Select(slot)) return;
+  if (const AddressEntry* clicked = book_.selected_entry();
+      clicked != nullptr &&
+      TakeClickWhileLinking(context_, kViewAddressBook, clicked->id, clicked->record_number)) {
+    Refresh();
+    return;
+  }
   Refresh();
   if (const AddressEntry* entry = book_.selected_entry()) {
     if (picture_->isVisible()) picture_->SetEntry(*entry);
@@ -185,6 +192,7 @@ void AddressView::SelectRow(int slot) {
 }
 
 void AddressView::NewEntry() {
+  editor_.set_linking(LinkingState(context_) != 0);
   if (!editor_.New()) return;
   ShowCard();
   card_->SetEditable(true);
@@ -194,6 +202,7 @@ void AddressView::NewEntry() {
 
 void AddressView::OkOrChange() {
   if (editor_.mode() == Editing::kNone) {
+    editor_.set_linking(LinkingState(context_) != 0);
     if (!editor_.Change()) return;
     card_->SetEditable(true);
     UpdateButtons();
@@ -211,6 +220,7 @@ void AddressView::DeleteShown() {
   if (book_.selected_entry() == nullptr) return;
   card_->SetEditable(false);
   // A refusal or a No leaves the card showing what it showed.
+  editor_.set_linking(LinkingState(context_) != 0);
   (void)editor_.Delete(/*ask=*/true);
   Refresh();
 }

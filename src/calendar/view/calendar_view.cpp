@@ -29,6 +29,7 @@
 #include "calendar/view/series_scope_dialog.h"
 #include "calendar/view/suggestions_dialog.h"
 #include "common/string_ids.h"
+#include "shell/view/item_linking.h"
 #include "common/view/control_id.h"
 #include "common/view/dialog_parts.h"
 #include "common/view/toggle_button.h"
@@ -97,6 +98,7 @@ CalendarView::CalendarView(const ViewContext& context, QWidget* parent)
   setWindowTitle(Text(kStrTitleCalendar));
   core_ = std::make_unique<Core>(*context_.workspace, this, context_.national);
   editing_ = std::make_unique<Editing>(*core_, context_.host, this, context_.national.clock_style);
+  editing_->editor.set_linking_check([this] { return LinkingState(context_) != 0; });
   BuildControls();
   Connect();
   ShowStartTimes();
@@ -440,6 +442,17 @@ void CalendarView::Reload() {
 // Drawing the editor
 
 void CalendarView::SelectRow(int row) {
+  // While a link is being built a click chooses the appointment as an element.
+  if (LinkingState(context_) != 0) {
+    const DayRow& clicked = editing_->list.row(row);
+    if (clicked.blank()) return;
+    if (clicked.recurring()) {
+      context_.host.Inform(kStrRecurringNotLinkable);
+      return;
+    }
+    (void)TakeClickWhileLinking(context_, kViewCalendar, clicked.item_id, clicked.offset);
+    return;
+  }
   if (editing_->editor.SelectRow(row)) ShowSelected();
 }
 

@@ -16,6 +16,7 @@
 #include "notes/notes_module.h"
 #include "notes/view/mini_editor_dialog.h"
 #include "notes/view/notes_view_ids.h"
+#include "shell/view/item_linking.h"
 #include "shell/view/view_kind.h"
 #include "users/workspace.h"
 
@@ -54,6 +55,13 @@ NotesView::NotesView(const ViewContext& context, QWidget* parent)
   titles_->setObjectName("titles");
   connect(titles_, &QListWidget::currentRowChanged, this, &NotesView::ShowSelected);
   connect(titles_, &QListWidget::itemDoubleClicked, this, [this] { EditText(); });
+  connect(titles_, &QListWidget::itemClicked, this, [this] {
+    const int row = Selected();
+    if (row >= 0) {
+      (void)TakeClickWhileLinking(context_, kViewNotes, notes_[row].record.item_id,
+                                  notes_[row].offset);
+    }
+  });
 
   auto* tab_area = new QWidget(this);
   tab_area->setStyleSheet("QPushButton:checked { font-weight: bold; background: #fff3b0; }");

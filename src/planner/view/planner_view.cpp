@@ -18,6 +18,7 @@
 #include "planner/project_form.h"
 #include "planner/view/planner_grid.h"
 #include "shell/view/frame_commands.h"
+#include "shell/view/item_linking.h"
 #include "shell/view/view_kind.h"
 #include "users/workspace.h"
 
@@ -172,13 +173,20 @@ QWidget* PlannerView::BuildPanel() {
   connect(projects_, &QListWidget::currentRowChanged, this, [this](int row) {
     if (showing_ || row < 0) return;
     form_->Load(static_cast<size_t>(row));
+    if (const auto& loaded = form_->loaded();
+        loaded && TakeClickWhileLinking(context_, kViewPlanner, loaded->project.item_id,
+                                        loaded->project.start_offset)) {
+      form_->Reset();
+    }
     ShowForm();
   });
   connect(ok_, &QPushButton::clicked, this, [this] {
+    form_->set_linking(LinkingState(context_) != 0);
     (void)form_->Ok();
     ShowForm();
   });
   connect(delete_, &QPushButton::clicked, this, [this] {
+    form_->set_linking(LinkingState(context_) != 0);
     (void)form_->Delete();
     ShowForm();
   });

@@ -30,6 +30,7 @@
 
 #include "common/host.h"
 #include "platform/national_settings.h"
+#include "shell/view/item_linking.h"
 #include "shell/view/organizer_view.h"
 
 class QWidget;
@@ -47,6 +48,7 @@ struct ViewContext {
   Workspace* workspace;
   NationalSettings national;  // date order and clock of the user
   QWidget* window;            // the frame window: the owner of dialogs
+  ItemLinking* linking = nullptr;  // clicks on items while linking; null: none
 };
 
 using ViewFactory = std::function<OrganizerView*(const ViewContext& context)>;
@@ -69,6 +71,11 @@ class ViewRegistry {
   // Runs on every main tick, in the order added.
   void AddTickHook(TickHook hook);
 
+  // The views' way into the links (item_linking.h); it must outlive the
+  // registry's use.
+  void SetItemLinking(ItemLinking* linking) { linking_ = linking; }
+  ItemLinking* item_linking() const { return linking_; }
+
   const ViewFactory* FindView(int command) const;
   const CommandHandler* FindCommand(int command) const;
   const std::vector<TickHook>& tick_hooks() const { return tick_hooks_; }
@@ -77,6 +84,7 @@ class ViewRegistry {
   std::map<int, ViewFactory> views_;
   std::map<int, CommandHandler> commands_;
   std::vector<TickHook> tick_hooks_;
+  ItemLinking* linking_ = nullptr;
 };
 
 }  // namespace tarvok

@@ -21,6 +21,7 @@
 #include "dates/date.h"
 #include "dates/date_text.h"
 #include "shell/view/frame_commands.h"
+#include "shell/view/item_linking.h"
 #include "shell/view/view_kind.h"
 #include "todo/task_editor.h"
 #include "todo/todo_module.h"
@@ -406,7 +407,9 @@ void TodoView::HandleCommand(int command, int param) {
   }
 }
 
-TaskContext TodoView::Context() const { return TaskContext{module_.date(), false}; }
+TaskContext TodoView::Context() const {
+  return TaskContext{module_.date(), LinkingState(context_) != 0};
+}
 
 void TodoView::ShowList(TaskListMode mode, int page) {
   mode_ = mode;
@@ -456,6 +459,8 @@ void TodoView::SelectRow() {
   if (row < 0 || row >= static_cast<int>(page_.rows.size()) || list_->selectedItems().isEmpty()) {
     return;
   }
+  const TaskRecord& clicked = page_.rows[row].record;
+  if (TakeClickWhileLinking(context_, kViewToDo, clicked.item_id, clicked.self_offset)) return;
   editor_->Select(page_.rows[row]);
   ShowEditor();
 }
