@@ -37,6 +37,10 @@ void StartLinking(const ViewContext& context) {
   if (context.workspace == nullptr) return;
   LinksModule* links = context.workspace->Find<LinksModule>();
   if (links == nullptr) return;
+  if (LinkBuilder* done = OpenLinkBuilder(); done != nullptr && done->state() == 3) {
+    // Still showing its success: it makes way for the new link.
+    delete done;
+  }
   if (LinkBuilder* open = OpenLinkBuilder()) {
     open->raise();
     open->activateWindow();

@@ -34,10 +34,6 @@ LinkCanvas::LinkCanvas(const ViewContext& context, LinksModule& links, QWidget* 
     : QWidget(parent), context_(context), links_(links) {
   setObjectName("LinkShow");
   setMouseTracking(true);
-  setAutoFillBackground(true);
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, QColor(0, 96, 96));
-  setPalette(palette);
   const QFontMetrics fm(CellFont(this));
   metrics_ = CanvasMetrics::ForFont(fm.horizontalAdvance("XX/XX/XXXX XXXX") + 40, fm.height());
 }
@@ -71,6 +67,7 @@ void LinkCanvas::set_delete_mode(bool on) {
 void LinkCanvas::paintEvent(QPaintEvent* event) {
   QWidget::paintEvent(event);
   QPainter painter(this);
+  painter.fillRect(rect(), QColor(176, 196, 204));
   painter.setFont(CellFont(this));
   if (model_.empty()) {
     QFont big = painter.font();
@@ -92,7 +89,7 @@ void LinkCanvas::paintEvent(QPaintEvent* event) {
     bold.setUnderline(true);
     painter.save();
     painter.setFont(bold);
-    painter.setPen(Qt::white);
+    painter.setPen(Qt::black);
     painter.drawText(header, Qt::AlignCenter, KindName(kColumnKinds[c]));
     painter.restore();
   }

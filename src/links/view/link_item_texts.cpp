@@ -33,7 +33,9 @@ QIcon KindIcon(int kind) {
 QColor KindColour(int kind) {
   for (const ViewKind& view : kViewKinds) {
     if (view.command == kind) {
-      return QColor(view.band_colour.red, view.band_colour.green, view.band_colour.blue);
+      // Band colours that are light would not read on a white cell.
+      const QColor band(view.band_colour.red, view.band_colour.green, view.band_colour.blue);
+      return band.lightness() > 120 ? band.darker(220) : band;
     }
   }
   return Qt::black;

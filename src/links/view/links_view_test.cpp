@@ -5,8 +5,10 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QMouseEvent>
 
 #include "calendar/calendar_module.h"
+#include "common/result.h"
 #include "common/string_ids.h"
 #include "links/links_module.h"
 #include "links/view/item_links_dialog.h"

@@ -12,6 +12,8 @@
 #include <QVBoxLayout>
 
 #include "common/format.h"
+#include "common/string_ids.h"
+#include "common/string_table.h"
 #include "common/view/date_picker.h"
 #include "planner/colour_index.h"
 #include "planner/planner_module.h"
@@ -170,6 +172,11 @@ QWidget* PlannerView::BuildPanel() {
     form_->SetText(bytes);
     ok_->setEnabled(form_->ok_enabled());
   });
+  OfferItemLinks(context_, projects_, [this](int row) -> std::optional<LinkedRow> {
+    if (row < 0 || row >= static_cast<int>(form_->entries().size())) return std::nullopt;
+    const PlannerProject& p = form_->entries()[row].project;
+    return LinkedRow{kViewPlanner, p.item_id, p.start_offset, p.linked()};
+  });
   connect(projects_, &QListWidget::currentRowChanged, this, [this](int row) {
     if (showing_ || row < 0) return;
     form_->Load(static_cast<size_t>(row));
@@ -219,6 +226,7 @@ void PlannerView::ShowForm() {
     std::string line = Format("%d/%d-%d/%d ", entry.project.start.day, entry.project.start.month,
                               entry.project.end.day, entry.project.end.month) +
                        entry.text.substr(0, entry.text.find('\n'));
+    if (entry.project.linked()) line += String(kStrLinkMarker);
     projects_->addItem(
         new QListWidgetItem(Swatch(entry.project.colour), QString::fromStdString(line)));
     if (form_->loaded() && form_->loaded()->project == entry.project)

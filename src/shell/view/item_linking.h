@@ -7,7 +7,10 @@
 #define TARVOK_SHELL_VIEW_ITEM_LINKING_H_
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 
+class QListWidget;
 class QWidget;
 
 namespace tarvok {
@@ -33,6 +36,18 @@ int LinkingState(const ViewContext& context);
 bool TakeClickWhileLinking(const ViewContext& context, int kind, int32_t id, int32_t location);
 void ShowItemLinks(const ViewContext& context, QWidget* owner, int kind, int32_t id,
                    int32_t location);
+
+// An item of a list row as the links name it.
+struct LinkedRow {
+  int kind = 0;
+  int32_t id = -1;
+  int32_t location = -1;
+  bool linked = false;  // its LinkCount is not -1
+};
+// The link marker of a list: the context menu of a row whose item is linked
+// offers "Links..." (the list of its partners), and so does Ctrl+L on it.
+void OfferItemLinks(const ViewContext& context, QListWidget* list,
+                    std::function<std::optional<LinkedRow>(int row)> row_item);
 
 }  // namespace tarvok
 

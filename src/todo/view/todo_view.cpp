@@ -119,6 +119,9 @@ class RowDelegate : public QStyledItemDelegate {
     painter->fillRect(bar_rect, bar_colour);
     painter->setPen(QColor(160, 160, 160));
     painter->drawRect(bar_rect.adjusted(0, 0, -1, -1));
+    // The link marker at the bar's right end.
+    const QIcon marker = index.data(Qt::DecorationRole).value<QIcon>();
+    if (!marker.isNull()) marker.paint(painter, QRect(bar_rect.right() - line, bar_rect.top(), line, line));
     const bool black = bar < 0 || BlackTextOn(bar);
     painter->setPen(black ? Qt::black : Qt::white);
     const QString span = index.data(kSpanRole).toString();
@@ -292,6 +295,11 @@ void TodoView::BuildControls() {
 }
 
 void TodoView::Connect() {
+  OfferItemLinks(context_, list_, [this](int row) -> std::optional<LinkedRow> {
+    if (row < 0 || row >= static_cast<int>(page_.rows.size())) return std::nullopt;
+    const TaskRecord& r = page_.rows[row].record;
+    return LinkedRow{kViewToDo, r.item_id, r.self_offset, r.linked()};
+  });
   connect(list_, &QListWidget::itemSelectionChanged, this, [this] {
     if (!showing_) SelectRow();
   });
@@ -428,6 +436,7 @@ void TodoView::ShowList(TaskListMode mode, int page) {
     item->setData(kPriorityRole, row.record.priority);
     item->setData(kBarRole, BarColour(row.record, today, colours));
     item->setToolTip(Q(row.text));
+    if (row.record.linked()) item->setIcon(QIcon(":/icons/tool_link.svg"));
   }
   if (page_.rows.empty()) {
     auto* item = new QListWidgetItem(list_);
