@@ -60,7 +60,9 @@ LinkProjectDialog::LinkProjectDialog(const ViewContext& context, LinksModule& li
   auto* grid = new QGridLayout;
   grid->addWidget(new QLabel(tr("Link Projects:"), this), 0, 0);
   grid->addWidget(list_, 1, 0, 3, 1);
-  grid->addWidget(new QLabel(tr("Link Project &Name:"), this), 0, 1);
+  auto* name_label = new QLabel(tr("Link Project &Name:"), this);
+  name_label->setBuddy(name_);
+  grid->addWidget(name_label, 0, 1);
   grid->addWidget(name_, 1, 1);
   grid->addWidget(new QLabel(tr("Link Project Notes:"), this), 2, 1);
   grid->addWidget(notes_, 3, 1);

@@ -4,8 +4,11 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QRadioButton>
 
 #include "calendar/calendar_module.h"
 #include "common/result.h"
@@ -16,7 +19,9 @@
 #include "links/view/link_canvas_geometry.h"
 #include "links/view/link_manager_view.h"
 #include "links/view/links_registration.h"
+#include "links/view/link_project_dialog.h"
 #include "links/view/links_view_ids.h"
+#include "links/view/new_link_dialog.h"
 #include "notes/note_editor.h"
 #include "notes/notes_module.h"
 #include "planner/planner_module.h"
@@ -245,6 +250,82 @@ TEST_F(LinksViewTest, TheManagerShowsAProjectSelectsPartnersAndDeletes) {
   view.DeleteAllLinks();
   EXPECT_TRUE(model.empty());
   view.grab().save("/tmp/links_manager_empty.png");
+  EXPECT_TRUE(Problems().empty());
+}
+
+TEST_F(LinksViewTest, NewLinkSearchesBothHalvesAndLinks) {
+  const ItemRef questions = Note("Questions", "Crown or filling?");
+  const ItemRef holiday = Project(3, "Holiday in Rome");
+  ASSERT_EQ(links_->projects().List().size(), 2u);
+  NewLinkDialog dialog(Context(), *links_, 1, &window_);
+  EXPECT_FALSE(FindControl<QAbstractButton>(&dialog, kIdSearch)->isEnabled());
+  FindControl<QRadioButton>(&dialog, kIdFirstRadio + 3)->setChecked(true);    // Notes
+  FindControl<QRadioButton>(&dialog, kIdSecondRadio + 4)->setChecked(true);   // Planner
+  FindControl<QLineEdit>(&dialog, kIdFirstText)->setText("quest");
+  FindControl<QLineEdit>(&dialog, kIdSecondText)->setText("ROME");
+  Click(&dialog, kIdSearch);
+  auto* first = FindControl<QListWidget>(&dialog, kIdFirstList);
+  auto* second = FindControl<QListWidget>(&dialog, kIdSecondList);
+  ASSERT_EQ(first->count(), 1);
+  ASSERT_EQ(second->count(), 1);
+  EXPECT_FALSE(FindControl<QAbstractButton>(&dialog, kIdCreateLink)->isEnabled());
+  first->setCurrentRow(0);
+  second->setCurrentRow(0);
+  dialog.resize(680, 440);
+  dialog.grab().save("/tmp/links_new_link.png");
+  Click(&dialog, kIdCreateLink);
+  // Into the project chosen (the second), the builder's own project kept.
+  EXPECT_TRUE(*links_->store().Exists(questions.id, holiday.id, 1));
+  EXPECT_EQ(links_->session().project(), 0);
+  EXPECT_EQ(LinkingState(Context()), 0);
+  EXPECT_TRUE(Problems().empty());
+}
+
+TEST_F(LinksViewTest, TheProjectEditorKeepsItsRules) {
+  const ItemRef a = Note("A", "a");
+  const ItemRef b = Note("B", "b");
+  LinkProjectDialog dialog(Context(), *links_, 1, &window_);
+  auto* list = FindControl<QListWidget>(&dialog, kIdProjectList);
+  auto* name = FindControl<QLineEdit>(&dialog, kIdProjectName);
+  auto* notes = FindControl<QPlainTextEdit>(&dialog, kIdProjectNotes);
+  auto enabled = [&](int id) { return FindControl<QAbstractButton>(&dialog, id)->isEnabled(); };
+  ASSERT_EQ(list->count(), 2);
+  EXPECT_EQ(name->text(), "Business Project");
+  EXPECT_FALSE(enabled(kIdAddProject));
+  EXPECT_FALSE(enabled(kIdChangeProject));
+  EXPECT_TRUE(enabled(kIdDeleteProject));
+
+  Click(&dialog, kIdNewProject);
+  EXPECT_FALSE(enabled(kIdDeleteProject));
+  name->setText("Trip");
+  EXPECT_FALSE(enabled(kIdAddProject));  // the notes are needed too
+  notes->setPlainText("Rome in May");
+  EXPECT_TRUE(enabled(kIdAddProject));
+  Click(&dialog, kIdAddProject);
+  ASSERT_EQ(list->count(), 3);
+  EXPECT_TRUE(dialog.stored());
+
+  // The first entry is the Daily Project: no change, no delete.
+  list->setCurrentRow(0);
+  name->setText("Every day");
+  EXPECT_TRUE(enabled(kIdChangeProject));
+  Click(&dialog, kIdChangeProject);
+  EXPECT_EQ(host_.message_ids().back(), kStrDailyProjectFixed);
+  Click(&dialog, kIdDeleteProject);
+  EXPECT_EQ(host_.message_ids().back(), kStrDailyProjectFixed);
+
+  // Deleting a project deletes exactly its links.
+  Link(a, b, 2);
+  Link(a, b, 0);
+  list->setCurrentRow(2);
+  host_.AnswerNext(true);
+  Click(&dialog, kIdDeleteProject);
+  EXPECT_EQ(host_.message_ids().back(), kStrDeleteLinkProject);
+  ASSERT_EQ(list->count(), 2);
+  EXPECT_EQ(Count(a), 0);
+  EXPECT_TRUE(*links_->store().Exists(a.id, b.id, 0));
+  dialog.resize(540, 360);
+  dialog.grab().save("/tmp/links_projects.png");
   EXPECT_TRUE(Problems().empty());
 }
 

@@ -74,7 +74,7 @@ QWidget* NewLinkDialog::MakeHalf(const QString& title, int first_radio, int text
     radio->setIcon(KindIcon(kNewLinkKinds[i]));
     SetControlId(radio, first_radio + i);
     half->kinds->addButton(radio, kNewLinkKinds[i]);
-    radios->addWidget(radio, i / 3, i % 3);
+    radios->addWidget(radio, i / 2, i % 2);
     if (i == 0) radio->setChecked(true);
   }
   half->text = NumberedEdit(text_id, kSearchTextMax, false, box);
