@@ -1,5 +1,6 @@
 #include "address/view/address_view.h"
 
+#include <QAction>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -118,6 +119,21 @@ AddressView::AddressView(const ViewContext& context, QWidget* parent)
     });
   }
   connect(list_, &AddressList::RowClicked, this, [this](int slot) { SelectRow(slot); });
+  // The selected entry's links (its marker in the list shows that it has
+  // some): the list's context menu, or Ctrl+L.
+  auto show_links = [this] {
+    const AddressEntry* entry = book_.selected_entry();
+    if (entry == nullptr || !entry->linked()) return;
+    ShowItemLinks(context_, this, kViewAddressBook, entry->id, entry->record_number);
+    Refresh();
+  };
+  auto* links = new QAction(tr("&Links..."), this);
+  links->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+  links->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+  addAction(links);
+  connect(links, &QAction::triggered, this, show_links);
+  list_->setContextMenuPolicy(Qt::ActionsContextMenu);
+  list_->addAction(links);
   connect(list_, &AddressList::PreviousPage, this, [this] { HandleCommand(kCmdPageUp, 0); });
   connect(list_, &AddressList::NextPage, this, [this] { HandleCommand(kCmdPageDown, 0); });
   connect(search_, &QToolButton::clicked, this, [this] { LookFor(); });

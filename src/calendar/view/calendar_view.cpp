@@ -229,6 +229,12 @@ void CalendarView::BuildControls() {
 
 void CalendarView::Connect() {
   connect(page_, &DayPage::RowClicked, this, &CalendarView::SelectRow);
+  connect(page_, &DayPage::LinkMarkerClicked, this, [this](int row) {
+    const DayRow& linked = editing_->list.row(row);
+    ShowItemLinks(context_, this, kViewCalendar, linked.item_id, linked.offset);
+    editing_->list.Reload(core_->module.store());
+    page_->update();
+  });
   connect(page_, &DayPage::CornerClicked, this, &CalendarView::Turn);
   connect(page_, &DayPage::PageSizeChanged, this, [this](int rows) {
     editing_->list.set_page_size(rows);
