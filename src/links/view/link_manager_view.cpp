@@ -122,8 +122,12 @@ LinkManagerView::LinkManagerView(const ViewContext& context, QWidget* parent)
 
   FillProjects(0);
   connect(projects_, &QComboBox::currentIndexChanged, this, &LinkManagerView::ProjectChosen);
-  // Every change of links shows at once (command 205 while the manager is open).
-  links_.service().set_on_change([this] { canvas_->Reload(); });
+  // Every change of links shows at once (command 205 while the manager is
+  // open), and the items' views draw their markers again.
+  links_.service().set_on_change([this] {
+    canvas_->Reload();
+    context_.frame.Broadcast(kCmdRefreshDate);
+  });
 }
 
 LinkManagerView::~LinkManagerView() { links_.service().set_on_change(nullptr); }

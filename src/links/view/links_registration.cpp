@@ -25,7 +25,9 @@ class LinksItemLinking final : public ItemLinking {
   void ItemClicked(const ViewContext& context, int kind, int32_t id, int32_t location) override {
     LinksModule* links = LinksOf(context);
     if (links == nullptr) return;
-    (void)links->session().Click(ItemRef{kind, id, location});
+    const std::optional<LinkOutcome> outcome = links->session().Click(ItemRef{kind, id, location});
+    // The two items' markers change: the open views draw them again.
+    if (outcome == LinkOutcome::kLinked) context.frame.Broadcast(kCmdRefreshDate);
   }
 
   void ShowItemLinks(const ViewContext& context, QWidget* owner, int kind, int32_t id,
@@ -34,6 +36,7 @@ class LinksItemLinking final : public ItemLinking {
     if (links == nullptr) return;
     ItemLinksDialog dialog(context, *links, ItemRef{kind, id, location}, owner);
     dialog.exec();
+    context.frame.Broadcast(kCmdRefreshDate);
   }
 };
 
