@@ -42,8 +42,8 @@ void LinkCanvas::Load(int32_t project) {
   project_ = project;
   std::optional<std::vector<LinkRecord>> all = links_.store().All();
   model_.Load(all.value_or(std::vector<LinkRecord>()), project);
+  // The scroll area sizes the canvas; it only needs to know how small it may get.
   setMinimumSize(CanvasSize(metrics_, model_));
-  resize(std::max(width(), minimumWidth()), std::max(height(), minimumHeight()));
   update();
 }
 

@@ -22,6 +22,7 @@
 #include "links/view/link_project_dialog.h"
 #include "links/view/links_view_ids.h"
 #include "links/view/new_link_dialog.h"
+#include "shell/view/frame_window.h"
 #include "notes/note_editor.h"
 #include "notes/notes_module.h"
 #include "planner/planner_module.h"
@@ -327,6 +328,32 @@ TEST_F(LinksViewTest, TheProjectEditorKeepsItsRules) {
   dialog.resize(540, 360);
   dialog.grab().save("/tmp/links_projects.png");
   EXPECT_TRUE(Problems().empty());
+}
+
+// Through the frame: Tools / Link... opens the builder, 301 the Link
+// Manager, and the views the frame makes reach the linking.
+TEST_F(LinksViewTest, TheFrameStartsLinkingAndOpensTheManager) {
+  const ItemRef questions = Note("Questions", "Crown or filling?");
+  const ItemRef brown = Address("Brown", "555-1234");
+  FrameWindow frame(FrameWindow::Services{host_, registry_, workspace_.get(), nullptr, {}});
+  frame.resize(1100, 760);
+  frame.show();
+  frame.SendCommand(kCmdLinkStart);
+  ASSERT_NE(OpenLinkBuilder(), nullptr);
+  frame.SendCommand(kViewLinkManager);
+  auto* manager = dynamic_cast<LinkManagerView*>(frame.view(kViewLinkManager));
+  ASSERT_NE(manager, nullptr);
+  EXPECT_TRUE(manager->canvas()->model().empty());
+  // The items' views would hand these clicks on; the manager shows the link.
+  ViewContext context{frame, host_, workspace_.get(), NationalSettings(), &frame,
+                      registry_.item_linking()};
+  EXPECT_TRUE(TakeClickWhileLinking(context, questions.kind, questions.id, questions.location));
+  EXPECT_TRUE(TakeClickWhileLinking(context, brown.kind, brown.id, brown.location));
+  EXPECT_EQ(manager->canvas()->model().columns()[3].cells.size(), 1u);
+  EXPECT_EQ(manager->canvas()->model().columns()[4].cells.size(), 1u);
+  frame.grab().save("/tmp/links_frame.png");
+  frame.SendCommand(kCmdLinkCancel);
+  EXPECT_EQ(LinkingState(context), 0);
 }
 
 TEST(LinkCanvasGeometryTest, CellsAndTheLinesThroughTheGaps) {
