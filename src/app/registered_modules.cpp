@@ -3,6 +3,7 @@
 #include "address/view/address_registration.h"
 #include "anniversary/view/anniversary_registration.h"
 #include "calendar/view/calendar_registration.h"
+#include "links/view/links_registration.h"
 #include "notes/view/notes_registration.h"
 #include "planner/view/planner_registration.h"
 #include "programs/view/programs_registration.h"
@@ -19,6 +20,7 @@ void RegisterModules(ViewRegistry& registry) {
   RegisterPlannerModule(registry);
   RegisterTodoModule(registry);
   RegisterProgramsModule(registry);
+  RegisterLinksModule(registry);
 }
 
 }  // namespace tarvok

@@ -201,9 +201,8 @@ EditOutcome AppointmentEditor::Delete(bool confirm) {
 
 EditContext AppointmentEditor::Context() {
   if (settings_ != nullptr) service_.set_sound_on(settings_->SoundOn());
-  // A link being built refuses every edit; the link builder is not part of
-  // the organizer yet, so no link is ever being built.
-  return EditContext{list_.date(), false};
+  // A link being built refuses every edit.
+  return EditContext{list_.date(), linking_ && linking_()};
 }
 
 void AppointmentEditor::AfterEdit(const EditOutcome& outcome) {

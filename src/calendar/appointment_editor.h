@@ -27,6 +27,7 @@
 #ifndef TARVOK_CALENDAR_APPOINTMENT_EDITOR_H_
 #define TARVOK_CALENDAR_APPOINTMENT_EDITOR_H_
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -149,6 +150,10 @@ class AppointmentEditor {
   [[nodiscard]] EditOutcome Ok();
   [[nodiscard]] EditOutcome Delete(bool confirm);
 
+  // Asked before each edit: whether a link is being built (every edit is
+  // refused then, 1009).
+  void set_linking_check(std::function<bool()> linking) { linking_ = std::move(linking); }
+
   // The texts offered by the suggestions dialog.
   [[nodiscard]] std::vector<std::string> Suggestions() { return options_.Suggestions(); }
 
@@ -161,6 +166,7 @@ class AppointmentEditor {
   AppointmentStore& store_;
   CalendarOptions& options_;
   DayAppointmentList& list_;
+  std::function<bool()> linking_;
   Host& host_;
   SeriesScopeChooser& scopes_;
   UserSettings* settings_;

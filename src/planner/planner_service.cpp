@@ -111,6 +111,7 @@ int PlannerService::DeleteProject(const PlannerProject& project) {
   WaitCursor wait(host_);
   if (RemoveProject(project, row) != kOk) return kFail;
   ids_.GiveBack(project.item_id);
+  if (project.linked() && observer_ != nullptr) observer_->OnProjectRemoved(project);
   return kOk;
 }
 
@@ -166,8 +167,14 @@ int PlannerService::ChangeProject(const PlannerProject& old, PlannerProject* cha
   if (StoreProject(&stored, text, rules.row) != kOk) {
     // Nothing a user stored is lost: the old project goes back into its row.
     PlannerProject restored = old;
-    (void)StoreProject(&restored, old_text, old_row);
+    if (StoreProject(&restored, old_text, old_row) == kOk && restored.linked() &&
+        restored.start_offset != old.start_offset && observer_ != nullptr) {
+      observer_->OnProjectMoved(restored);
+    }
     return kFail;
+  }
+  if (stored.linked() && stored.start_offset != old.start_offset && observer_ != nullptr) {
+    observer_->OnProjectMoved(stored);
   }
   *changed = stored;
   return kOk;

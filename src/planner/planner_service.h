@@ -40,9 +40,24 @@ struct DayProject {
   int row = -1;  // its row on that day
 };
 
+// What else happens when a project leaves the store or its start copy moves:
+// its links are removed or told the new place. Whoever wires the workspace
+// implements this; without one nothing else happens.
+class PlannerObserver {
+ public:
+  virtual ~PlannerObserver() = default;
+  // A linked project (project.linked()) was deleted; its itemId went back to
+  // the IdPool.
+  virtual void OnProjectRemoved(const PlannerProject& project) = 0;
+  // A linked project's start copy now lies at project.start_offset.
+  virtual void OnProjectMoved(const PlannerProject& project) = 0;
+};
+
 class PlannerService {
  public:
   PlannerService(DayDirectory& directory, ChainList& list, IdPool& ids, Host& host);
+
+  void set_observer(PlannerObserver* observer) { observer_ = observer; }
 
   // The rules for `project` (its dates and colour). A project named by
   // `ignored` counts as removed, as when a project is changed.
@@ -103,6 +118,7 @@ class PlannerService {
   ChainList& list_;
   IdPool& ids_;
   Host& host_;
+  PlannerObserver* observer_ = nullptr;
 };
 
 }  // namespace tarvok

@@ -9,6 +9,7 @@
 #include "notes/notes_module.h"
 #include "planner/planner_module.h"
 #include "programs/programs_module.h"
+#include "shell/link_wiring.h"
 #include "todo/todo_module.h"
 
 namespace tarvok {
@@ -22,6 +23,7 @@ void AddModules(Workspace& workspace) {
   workspace.AddModule(std::make_unique<AddressModule>(workspace));
   workspace.AddModule(std::make_unique<NotesModule>(workspace));
   workspace.AddModule(std::make_unique<ProgramsModule>(workspace));
+  WireLinks(workspace);
 }
 
 }  // namespace tarvok

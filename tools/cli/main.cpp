@@ -28,6 +28,7 @@ std::vector<Verb> AllVerbs() {
       PlannerVerbs,
       AddressVerbs,
       ToolsVerbs,
+      LinksVerbs,
   };
   for (auto group : kGroups) {
     auto more = group();

@@ -26,6 +26,7 @@ std::vector<Verb> TodoVerbs();
 std::vector<Verb> PlannerVerbs();
 std::vector<Verb> AddressVerbs();
 std::vector<Verb> ToolsVerbs();
+std::vector<Verb> LinksVerbs();
 
 }  // namespace tarvok::cli
 

@@ -1,5 +1,6 @@
 #include "address/view/address_view.h"
 
+#include <QAction>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -12,6 +13,7 @@
 #include "common/string_ids.h"
 #include "common/view/control_id.h"
 #include "shell/view/frame_commands.h"
+#include "shell/view/item_linking.h"
 #include "shell/view/view_kind.h"
 #include "users/workspace.h"
 
@@ -117,6 +119,21 @@ AddressView::AddressView(const ViewContext& context, QWidget* parent)
     });
   }
   connect(list_, &AddressList::RowClicked, this, [this](int slot) { SelectRow(slot); });
+  // The selected entry's links (its marker in the list shows that it has
+  // some): the list's context menu, or Ctrl+L.
+  auto show_links = [this] {
+    const AddressEntry* entry = book_.selected_entry();
+    if (entry == nullptr || !entry->linked()) return;
+    ShowItemLinks(context_, this, kViewAddressBook, entry->id, entry->record_number);
+    Refresh();
+  };
+  auto* links = new QAction(tr("&Links..."), this);
+  links->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+  links->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+  addAction(links);
+  connect(links, &QAction::triggered, this, show_links);
+  list_->setContextMenuPolicy(Qt::ActionsContextMenu);
+  list_->addAction(links);
   connect(list_, &AddressList::PreviousPage, this, [this] { HandleCommand(kCmdPageUp, 0); });
   connect(list_, &AddressList::NextPage, this, [this] { HandleCommand(kCmdPageDown, 0); });
   connect(search_, &QToolButton::clicked, this, [this] { LookFor(); });
@@ -178,6 +195,12 @@ void AddressView::SelectTab(int index) {
 void AddressView::SelectRow(int slot) {
   EndEditing();
   if (!book_.Select(slot)) return;
+  if (const AddressEntry* clicked = book_.selected_entry();
+      clicked != nullptr &&
+      TakeClickWhileLinking(context_, kViewAddressBook, clicked->id, clicked->record_number)) {
+    Refresh();
+    return;
+  }
   Refresh();
   if (const AddressEntry* entry = book_.selected_entry()) {
     if (picture_->isVisible()) picture_->SetEntry(*entry);
@@ -185,6 +208,7 @@ void AddressView::SelectRow(int slot) {
 }
 
 void AddressView::NewEntry() {
+  editor_.set_linking(LinkingState(context_) != 0);
   if (!editor_.New()) return;
   ShowCard();
   card_->SetEditable(true);
@@ -194,6 +218,7 @@ void AddressView::NewEntry() {
 
 void AddressView::OkOrChange() {
   if (editor_.mode() == Editing::kNone) {
+    editor_.set_linking(LinkingState(context_) != 0);
     if (!editor_.Change()) return;
     card_->SetEditable(true);
     UpdateButtons();
@@ -211,6 +236,7 @@ void AddressView::DeleteShown() {
   if (book_.selected_entry() == nullptr) return;
   card_->SetEditable(false);
   // A refusal or a No leaves the card showing what it showed.
+  editor_.set_linking(LinkingState(context_) != 0);
   (void)editor_.Delete(/*ask=*/true);
   Refresh();
 }

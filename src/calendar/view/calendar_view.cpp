@@ -34,6 +34,7 @@
 #include "common/view/time_field.h"
 #include "common/view/toggle_button.h"
 #include "common/view/utf8_limit.h"
+#include "shell/view/item_linking.h"
 #include "users/workspace.h"
 
 namespace tarvok {
@@ -98,6 +99,7 @@ CalendarView::CalendarView(const ViewContext& context, QWidget* parent)
   setWindowTitle(Text(kStrTitleCalendar));
   core_ = std::make_unique<Core>(*context_.workspace, this, context_.national);
   editing_ = std::make_unique<Editing>(*core_, context_.host, this, context_.national.clock_style);
+  editing_->editor.set_linking_check([this] { return LinkingState(context_) != 0; });
   BuildControls();
   Connect();
   ShowStartTimes();
@@ -244,6 +246,12 @@ void CalendarView::Connect() {
     SelectRow(row);
     // The pressed appointment may be dragged to the speed bar's bin.
     if (editing_->list.selected() == row) context_.frame.BeginDrag(this, kViewCalendar);
+  });
+  connect(page_, &DayPage::LinkMarkerClicked, this, [this](int row) {
+    const DayRow& linked = editing_->list.row(row);
+    ShowItemLinks(context_, this, kViewCalendar, linked.item_id, linked.offset);
+    editing_->list.Reload(core_->module.store());
+    page_->update();
   });
   connect(page_, &DayPage::CornerClicked, this, &CalendarView::Turn);
   connect(page_, &DayPage::PageSizeChanged, this, [this](int rows) {
@@ -481,6 +489,17 @@ void CalendarView::Reload() {
 // Drawing the editor
 
 void CalendarView::SelectRow(int row) {
+  // While a link is being built a click chooses the appointment as an element.
+  if (LinkingState(context_) != 0) {
+    const DayRow& clicked = editing_->list.row(row);
+    if (clicked.blank()) return;
+    if (clicked.recurring()) {
+      context_.host.Inform(kStrRecurringNotLinkable);
+      return;
+    }
+    (void)TakeClickWhileLinking(context_, kViewCalendar, clicked.item_id, clicked.offset);
+    return;
+  }
   if (editing_->editor.SelectRow(row)) ShowSelected();
 }
 

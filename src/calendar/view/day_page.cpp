@@ -109,6 +109,15 @@ void DayPage::mousePressEvent(QMouseEvent* event) {
       break;
   }
   const int row = RowAtPoint(layout, point, list_.first_visible(), list_.count());
+  // A linked appointment never recurs: its link marker takes the recurring
+  // marker's place.
+  if (row >= 0 && list_.row(row).link_count != kNotLinked &&
+      LayoutRow(RowRect(layout, row - list_.first_visible()), TimeColumnWidth(), kMarkerSize)
+          .markers[kMarkerRecurring]
+          .contains(point)) {
+    emit LinkMarkerClicked(row);
+    return;
+  }
   if (row >= 0) emit RowClicked(row);
 }
 
@@ -194,6 +203,8 @@ void DayPage::PaintRow(QPainter& painter, const QRect& rect, int row, int time_w
   const bool shown[kMarkerCount] = {day_row.recurring(), day_row.has_alarm(), day_row.is_call()};
   for (int i = 0; i < kMarkerCount; ++i)
     if (shown[i] && columns.fits[i]) PaintIcon(painter, kMarkerIcons[i], columns.markers[i]);
+  if (day_row.link_count != kNotLinked && columns.fits[kMarkerRecurring])
+    PaintIcon(painter, ":/icons/tool_link.svg", columns.markers[kMarkerRecurring]);
   if (columns.text.isEmpty()) return;
   painter.setPen(day_row.is_call() ? QColor(QRgb(kCallTextRgb)) : kInk);
   const QString text = QString::fromStdString(day_row.text);

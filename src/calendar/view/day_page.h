@@ -39,6 +39,8 @@ class DayPage : public QWidget {
  Q_SIGNALS:
   // A row in use was clicked.
   void RowClicked(int row);
+  // The link marker of a linked appointment's row was clicked.
+  void LinkMarkerClicked(int row);
   // A corner was clicked: `next` for the lower right one.
   void CornerClicked(bool next);
   // The page holds a different number of rows after a resize.

@@ -16,6 +16,7 @@
 #include "notes/notes_module.h"
 #include "notes/view/mini_editor_dialog.h"
 #include "notes/view/notes_view_ids.h"
+#include "shell/view/item_linking.h"
 #include "shell/view/view_kind.h"
 #include "users/workspace.h"
 
@@ -54,6 +55,18 @@ NotesView::NotesView(const ViewContext& context, QWidget* parent)
   titles_->setObjectName("titles");
   connect(titles_, &QListWidget::currentRowChanged, this, &NotesView::ShowSelected);
   connect(titles_, &QListWidget::itemDoubleClicked, this, [this] { EditText(); });
+  OfferItemLinks(context_, titles_, [this](int row) -> std::optional<LinkedRow> {
+    if (row < 0 || row >= static_cast<int>(notes_.size())) return std::nullopt;
+    const StoredNote& note = notes_[row];
+    return LinkedRow{kViewNotes, note.record.item_id, note.offset, note.record.linked()};
+  });
+  connect(titles_, &QListWidget::itemClicked, this, [this] {
+    const int row = Selected();
+    if (row >= 0) {
+      (void)TakeClickWhileLinking(context_, kViewNotes, notes_[row].record.item_id,
+                                  notes_[row].offset);
+    }
+  });
 
   auto* tab_area = new QWidget(this);
   tab_area->setStyleSheet("QPushButton:checked { font-weight: bold; background: #fff3b0; }");
@@ -134,7 +147,8 @@ void NotesView::Reload() {
   QSignalBlocker block(titles_);
   titles_->clear();
   for (const StoredNote& note : notes_) {
-    titles_->addItem(QString::fromStdString(note.record.title));
+    auto* row = new QListWidgetItem(QString::fromStdString(note.record.title), titles_);
+    if (note.record.linked()) row->setIcon(QIcon(":/icons/tool_link.svg"));
   }
   if (notes_.empty()) {
     auto* empty = new QListWidgetItem(Text(kStrEmptyFolder));

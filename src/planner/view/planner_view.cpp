@@ -12,12 +12,15 @@
 #include <QVBoxLayout>
 
 #include "common/format.h"
+#include "common/string_ids.h"
+#include "common/string_table.h"
 #include "common/view/date_picker.h"
 #include "planner/colour_index.h"
 #include "planner/planner_module.h"
 #include "planner/project_form.h"
 #include "planner/view/planner_grid.h"
 #include "shell/view/frame_commands.h"
+#include "shell/view/item_linking.h"
 #include "shell/view/view_kind.h"
 #include "users/workspace.h"
 
@@ -169,16 +172,28 @@ QWidget* PlannerView::BuildPanel() {
     form_->SetText(bytes);
     ok_->setEnabled(form_->ok_enabled());
   });
+  OfferItemLinks(context_, projects_, [this](int row) -> std::optional<LinkedRow> {
+    if (row < 0 || row >= static_cast<int>(form_->entries().size())) return std::nullopt;
+    const PlannerProject& p = form_->entries()[row].project;
+    return LinkedRow{kViewPlanner, p.item_id, p.start_offset, p.linked()};
+  });
   connect(projects_, &QListWidget::currentRowChanged, this, [this](int row) {
     if (showing_ || row < 0) return;
     form_->Load(static_cast<size_t>(row));
+    if (const auto& loaded = form_->loaded();
+        loaded && TakeClickWhileLinking(context_, kViewPlanner, loaded->project.item_id,
+                                        loaded->project.start_offset)) {
+      form_->Reset();
+    }
     ShowForm();
   });
   connect(ok_, &QPushButton::clicked, this, [this] {
+    form_->set_linking(LinkingState(context_) != 0);
     (void)form_->Ok();
     ShowForm();
   });
   connect(delete_, &QPushButton::clicked, this, [this] {
+    form_->set_linking(LinkingState(context_) != 0);
     (void)form_->Delete();
     ShowForm();
   });
@@ -211,6 +226,7 @@ void PlannerView::ShowForm() {
     std::string line = Format("%d/%d-%d/%d ", entry.project.start.day, entry.project.start.month,
                               entry.project.end.day, entry.project.end.month) +
                        entry.text.substr(0, entry.text.find('\n'));
+    if (entry.project.linked()) line += String(kStrLinkMarker);
     projects_->addItem(
         new QListWidgetItem(Swatch(entry.project.colour), QString::fromStdString(line)));
     if (form_->loaded() && form_->loaded()->project == entry.project)

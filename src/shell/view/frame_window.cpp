@@ -118,7 +118,8 @@ FrameWindow::~FrameWindow() {
 }
 
 ViewContext FrameWindow::Context() {
-  return ViewContext{*this, services_.host, services_.workspace, services_.national, this};
+  return ViewContext{*this,     services_.host, services_.workspace, services_.national,
+                     this,      services_.registry.item_linking()};
 }
 
 // ---------------------------------------------------------------------------

@@ -30,6 +30,7 @@
 
 #include "common/host.h"
 #include "platform/national_settings.h"
+#include "shell/view/item_linking.h"
 #include "shell/view/organizer_view.h"
 
 class QWidget;
@@ -48,6 +49,7 @@ struct ViewContext {
   Workspace* workspace;
   NationalSettings national;  // date order and clock of the user
   QWidget* window;            // the frame window: the owner of dialogs
+  ItemLinking* linking = nullptr;  // clicks on items while linking; null: none
 };
 
 using ViewFactory = std::function<OrganizerView*(const ViewContext& context)>;
@@ -76,6 +78,11 @@ class ViewRegistry {
   // empty panel.
   void RegisterPanel(int kind, PanelFactory factory);
 
+  // The views' way into the links (item_linking.h); it must outlive the
+  // registry's use.
+  void SetItemLinking(ItemLinking* linking) { linking_ = linking; }
+  ItemLinking* item_linking() const { return linking_; }
+
   const ViewFactory* FindView(int command) const;
   const CommandHandler* FindCommand(int command) const;
   const std::vector<TickHook>& tick_hooks() const { return tick_hooks_; }
@@ -86,6 +93,7 @@ class ViewRegistry {
   std::map<int, CommandHandler> commands_;
   std::vector<TickHook> tick_hooks_;
   std::map<int, PanelFactory> panels_;
+  ItemLinking* linking_ = nullptr;
 };
 
 }  // namespace tarvok

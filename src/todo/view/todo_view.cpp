@@ -21,6 +21,7 @@
 #include "dates/date.h"
 #include "dates/date_text.h"
 #include "shell/view/frame_commands.h"
+#include "shell/view/item_linking.h"
 #include "shell/view/view_kind.h"
 #include "todo/task_editor.h"
 #include "todo/todo_module.h"
@@ -118,6 +119,9 @@ class RowDelegate : public QStyledItemDelegate {
     painter->fillRect(bar_rect, bar_colour);
     painter->setPen(QColor(160, 160, 160));
     painter->drawRect(bar_rect.adjusted(0, 0, -1, -1));
+    // The link marker at the bar's right end.
+    const QIcon marker = index.data(Qt::DecorationRole).value<QIcon>();
+    if (!marker.isNull()) marker.paint(painter, QRect(bar_rect.right() - line, bar_rect.top(), line, line));
     const bool black = bar < 0 || BlackTextOn(bar);
     painter->setPen(black ? Qt::black : Qt::white);
     const QString span = index.data(kSpanRole).toString();
@@ -291,6 +295,11 @@ void TodoView::BuildControls() {
 }
 
 void TodoView::Connect() {
+  OfferItemLinks(context_, list_, [this](int row) -> std::optional<LinkedRow> {
+    if (row < 0 || row >= static_cast<int>(page_.rows.size())) return std::nullopt;
+    const TaskRecord& r = page_.rows[row].record;
+    return LinkedRow{kViewToDo, r.item_id, r.self_offset, r.linked()};
+  });
   connect(list_, &QListWidget::itemSelectionChanged, this, [this] {
     if (!showing_) SelectRow();
   });
@@ -406,7 +415,9 @@ void TodoView::HandleCommand(int command, int param) {
   }
 }
 
-TaskContext TodoView::Context() const { return TaskContext{module_.date(), false}; }
+TaskContext TodoView::Context() const {
+  return TaskContext{module_.date(), LinkingState(context_) != 0};
+}
 
 void TodoView::ShowList(TaskListMode mode, int page) {
   mode_ = mode;
@@ -425,6 +436,7 @@ void TodoView::ShowList(TaskListMode mode, int page) {
     item->setData(kPriorityRole, row.record.priority);
     item->setData(kBarRole, BarColour(row.record, today, colours));
     item->setToolTip(Q(row.text));
+    if (row.record.linked()) item->setIcon(QIcon(":/icons/tool_link.svg"));
   }
   if (page_.rows.empty()) {
     auto* item = new QListWidgetItem(list_);
@@ -456,6 +468,8 @@ void TodoView::SelectRow() {
   if (row < 0 || row >= static_cast<int>(page_.rows.size()) || list_->selectedItems().isEmpty()) {
     return;
   }
+  const TaskRecord& clicked = page_.rows[row].record;
+  if (TakeClickWhileLinking(context_, kViewToDo, clicked.item_id, clicked.self_offset)) return;
   editor_->Select(page_.rows[row]);
   ShowEditor();
 }
