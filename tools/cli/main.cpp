@@ -27,6 +27,7 @@ std::vector<Verb> AllVerbs() {
       TodoVerbs,
       PlannerVerbs,
       AddressVerbs,
+      MessagesVerbs,
   };
   for (auto group : kGroups) {
     auto more = group();
