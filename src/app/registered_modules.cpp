@@ -3,6 +3,7 @@
 #include "address/view/address_registration.h"
 #include "anniversary/view/anniversary_registration.h"
 #include "calendar/view/calendar_registration.h"
+#include "messages/view/messages_registration.h"
 #include "notes/view/notes_registration.h"
 #include "planner/view/planner_registration.h"
 #include "todo/view/todo_registration.h"
@@ -17,6 +18,7 @@ void RegisterModules(ViewRegistry& registry) {
   RegisterAddressModule(registry);
   RegisterPlannerModule(registry);
   RegisterTodoModule(registry);
+  RegisterMessagesModule(registry);
 }
 
 }  // namespace tarvok

@@ -84,6 +84,17 @@ bool Mailbox::TakeWaitingMark() const {
   return written && was_waiting;
 }
 
+bool Mailbox::MarkWaitingIfNew() const {
+  return file_.Update(
+      [&](ProfileText& text) {
+        if (MailInt(text, kMessageFlagKey) != kMailAccepted) return false;
+        if (ReadMailboxState(text).FirstNew() < 1) return false;
+        text.Set(kMailSection, kMessageFlagKey, "2");
+        return true;
+      },
+      false);
+}
+
 bool Mailbox::Receiving() const {
   std::optional<ProfileText> text = file_.Read();
   return !text || MailInt(*text, kMessageFlagKey) >= kMailAccepted;

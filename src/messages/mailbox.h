@@ -54,6 +54,10 @@ class Mailbox {
   // The periodic check's step: `message` 2 becomes 1. True when it was 2.
   [[nodiscard]] bool TakeWaitingMark() const;
 
+  // `message` 1 becomes 2 again while a new message waits, so that the next
+  // check shows it (the notice closed with the program). True when written.
+  [[nodiscard]] bool MarkWaitingIfNew() const;
+
   // Whether the owner accepts messages (`message` at least 1, or absent).
   [[nodiscard]] bool Receiving() const;
   // The options' OK (ApplyReceiving). False when the file cannot be written.

@@ -12,6 +12,8 @@ void ViewRegistry::RegisterCommand(int command, CommandHandler handler) {
 
 void ViewRegistry::AddTickHook(TickHook hook) { tick_hooks_.push_back(std::move(hook)); }
 
+void ViewRegistry::AddStartHook(StartHook hook) { start_hooks_.push_back(std::move(hook)); }
+
 const ViewFactory* ViewRegistry::FindView(int command) const {
   auto it = views_.find(command);
   return it == views_.end() ? nullptr : &it->second;

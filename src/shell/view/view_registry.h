@@ -55,6 +55,11 @@ using CommandHandler = std::function<void(const ViewContext& context, int param)
 // Work for the main tick (timer 2126, every 500 ms). The timer is stopped
 // while the hooks run, so ticks never nest.
 using TickHook = std::function<void(const ViewContext& context)>;
+// Work that starts once with the frame, after the user's data is open and the
+// main tick runs (the new-message check). What it keeps going lives in
+// objects parented to context.window; they stop at the frame's Closing signal,
+// before the data closes.
+using StartHook = std::function<void(const ViewContext& context)>;
 
 class ViewRegistry {
  public:
@@ -68,15 +73,19 @@ class ViewRegistry {
   void RegisterCommand(int command, CommandHandler handler);
   // Runs on every main tick, in the order added.
   void AddTickHook(TickHook hook);
+  // Runs once when the frame has started, in the order added.
+  void AddStartHook(StartHook hook);
 
   const ViewFactory* FindView(int command) const;
   const CommandHandler* FindCommand(int command) const;
   const std::vector<TickHook>& tick_hooks() const { return tick_hooks_; }
+  const std::vector<StartHook>& start_hooks() const { return start_hooks_; }
 
  private:
   std::map<int, ViewFactory> views_;
   std::map<int, CommandHandler> commands_;
   std::vector<TickHook> tick_hooks_;
+  std::vector<StartHook> start_hooks_;
 };
 
 }  // namespace tarvok
