@@ -1,15 +1,22 @@
 #include "messages/mail_notice.h"
 
-#include <vector>
-
 namespace tarvok {
 
 std::optional<MailboxState> MailNotice::Look() {
   std::optional<MailboxState> state = box_.ReadState();
   if (state) {
-    for (int slot : state->SlotsIn(kSlotNew)) seen_new_.insert(slot);
+    last_new_ = state->SlotsIn(kSlotNew);
+    seen_new_.insert(last_new_.begin(), last_new_.end());
   }
   return state;
+}
+
+int MailNotice::position() const {
+  if (!current_) return 0;
+  for (size_t i = 0; i < last_new_.size(); ++i) {
+    if (last_new_[i] == current_->number) return static_cast<int>(i) + 1;
+  }
+  return 0;
 }
 
 bool MailNotice::Show(int slot) {
@@ -65,6 +72,7 @@ bool MailNotice::DiscardNew() {
   const std::vector<int> slots(seen_new_.begin(), seen_new_.end());
   if (!box_.DeleteNew(slots)) return false;
   seen_new_.clear();
+  last_new_.clear();
   current_.reset();
   return true;
 }

@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <set>
+#include <vector>
 
 #include "messages/mailbox.h"
 
@@ -37,6 +38,10 @@ class MailNotice {
 
   // The message shown; null when none.
   [[nodiscard]] const MailSlot* current() const { return current_ ? &*current_ : nullptr; }
+  // How many new messages the notice saw last, and which of them (from 1) is
+  // shown; 0 when it is none of them.
+  [[nodiscard]] int new_count() const { return static_cast<int>(last_new_.size()); }
+  [[nodiscard]] int position() const;
 
  private:
   // Reads the box and remembers its new slots; nullopt when unreadable.
@@ -46,6 +51,7 @@ class MailNotice {
   const Mailbox& box_;
   std::optional<MailSlot> current_;
   std::set<int> seen_new_;
+  std::vector<int> last_new_;  // the new slots at the last look
 };
 
 }  // namespace tarvok

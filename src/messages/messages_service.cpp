@@ -70,7 +70,11 @@ bool MessagesService::DeliverTo(const std::string& name, const std::string& text
     return false;
   }
   const Mailbox box(MailboxPath(user_.program_directory, *registered), fs_);
-  switch (box.Deliver(user_.name, text, date)) {
+  // A user who has not logged in yet has no settings file, and a box without
+  // a count would read as full: the file is made first, as that user's first
+  // opening would make it.
+  const bool ready = fs_.Exists(box.path()) || UserSettings(box.path(), fs_).CreateOrLoad();
+  switch (ready ? box.Deliver(user_.name, text, date) : Delivery::kFailed) {
     case Delivery::kDelivered:
       return true;
     case Delivery::kRefused:

@@ -66,6 +66,23 @@ TEST_F(MessagesServiceTest, ARefusingRecipientDoesNotStopTheNext) {
   EXPECT_EQ(got->date, "07-03-1997/09:05");
   EXPECT_EQ(got->text, "Meeting moved");
   EXPECT_EQ(BoxOf("Bob").ReadState()->count, 0);
+
+  // A user who never logged in gets the settings file of a first opening
+  // with the message in it; one without a directory gets nothing.
+  UserRegistry registry(root_.path());
+  ASSERT_TRUE(registry.AddUser(4, "Dee"));
+  ASSERT_TRUE(registry.AddUser(5, "Eve"));
+  ASSERT_TRUE(LocalFileSystem().MakeDirectory(root_.File("Dee")));
+  host_.ClearMessages();
+  EXPECT_FALSE(ann.Send({"Dee", "Eve"}, "Welcome"));
+  const std::string dee = FileBytes(BoxOf("Dee").path());
+  const std::string fresh = kFreshUserSettings;
+  EXPECT_EQ(dee.substr(0, fresh.find("[mail]")), fresh.substr(0, fresh.find("[mail]")));
+  EXPECT_EQ(BoxOf("Dee").ReadSlot(1)->text, "Welcome");
+  ASSERT_EQ(host_.messages().size(), 1u);
+  EXPECT_EQ(host_.messages()[0].text.substr(0, 46),
+            "The message to -Eve- could not be delivered: /");
+  EXPECT_FALSE(LocalFileSystem().Exists(BoxOf("Eve").path()));
 }
 
 TEST_F(MessagesServiceTest, SendAndSavedAreRefusedWithTheirMessages) {

@@ -30,6 +30,8 @@ MailNoticeDialog::MailNoticeDialog(MessagesService& service, Host& host, QWidget
   sender_->setFont(bold);
   date_ = new QLabel(this);
   SetControlId(date_, kCtlNoticeDate);
+  position_ = new QLabel(this);
+  position_->setObjectName("position");
   text_ = new QPlainTextEdit(this);
   SetControlId(text_, kCtlNoticeText);
   text_->setReadOnly(true);
@@ -43,6 +45,7 @@ MailNoticeDialog::MailNoticeDialog(MessagesService& service, Host& host, QWidget
   auto* form = new QFormLayout;
   form->addRow(tr("From:"), sender_);
   form->addRow(tr("Sent:"), date_);
+  form->addRow(tr("New:"), position_);
 
   auto* save = NumberedButton(tr("&Save Message"), kIdOk, this);
   save->setDefault(true);
@@ -78,6 +81,7 @@ void MailNoticeDialog::ShowCurrent() {
   sender_->setText(QString::fromStdString(slot->name));
   date_->setText(QString::fromStdString(slot->date));
   text_->setPlainText(QString::fromStdString(slot->text));
+  position_->setText(tr("message %1 of %2").arg(notice_.position()).arg(notice_.new_count()));
 }
 
 void MailNoticeDialog::Status(int id) { status_->setText(Text(id)); }

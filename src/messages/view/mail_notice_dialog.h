@@ -51,6 +51,7 @@ class MailNoticeDialog : public QDialog {
   MailNotice notice_;
   QLabel* sender_;
   QLabel* date_;
+  QLabel* position_;
   QPlainTextEdit* text_;
   QLabel* status_;
 };

@@ -130,6 +130,7 @@ TEST_F(MessagesViewTest, TheCheckOpensTheNoticeWhichSavesAndDiscards) {
   EXPECT_EQ(FindControl<QLabel>(notice, kCtlNoticeSender)->text(), "Bob");
   EXPECT_EQ(FindControl<QLabel>(notice, kCtlNoticeDate)->text(), "07-03-1997/09:05");
   EXPECT_EQ(FindControl<QPlainTextEdit>(notice, kCtlNoticeText)->toPlainText(), "Lunch at one?");
+  EXPECT_EQ(notice->findChild<QLabel*>("position")->text(), "message 1 of 2");
 
   Click(notice, kCtlNoticePrevious);
   EXPECT_EQ(StatusText(), "This is your first message.");

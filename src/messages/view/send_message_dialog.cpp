@@ -27,7 +27,7 @@ SendMessageDialog::SendMessageDialog(MessagesService& service, Host& host, QWidg
 
   users_ = new QComboBox(this);
   SetControlId(users_, kCtlSendUsers);
-  users_->addItem(tr("(choose a user)"));
+  users_->addItem(tr("(add a recipient)"));
   for (const std::string& name : service_.Recipients()) {
     users_->addItem(QString::fromStdString(name));
   }
