@@ -50,8 +50,7 @@ bool MailNotice::ShowNext() {
 bool MailNotice::ShowPrevious() {
   std::optional<MailboxState> state = Look();
   if (!state || !current_) return false;
-  for (int slot = state->PreviousNew(current_->number); slot > 0;
-       slot = state->PreviousNew(slot)) {
+  for (int slot = state->PreviousNew(current_->number); slot > 0; slot = state->PreviousNew(slot)) {
     if (Show(slot)) return true;
   }
   return false;

@@ -27,7 +27,8 @@ enum class MailChange { kDone, kRefused, kFailed };
 
 class Mailbox {
  public:
-  explicit Mailbox(std::string path, FileSystem& fs = LocalFileSystem()) : file_(std::move(path), fs) {}
+  explicit Mailbox(std::string path, FileSystem& fs = LocalFileSystem())
+      : file_(std::move(path), fs) {}
 
   [[nodiscard]] const std::string& path() const { return file_.path(); }
 

@@ -149,7 +149,8 @@ bool ApplyDelete(ProfileText& text, int slot) {
     (void)text.DeleteKey(kMailSection, SlotKey(slot, part));
   }
   // A count past the limit counts as one past it; -1 is left as it is.
-  if (box.count != -1) SetInt(text, kMessageCountKey, std::min(box.count, kMaxHeldMessages + 1) - 1);
+  if (box.count != -1)
+    SetInt(text, kMessageCountKey, std::min(box.count, kMaxHeldMessages + 1) - 1);
   return true;
 }
 

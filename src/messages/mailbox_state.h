@@ -46,8 +46,7 @@ struct MailboxState {
 
 // The box with every absent integer read as `absent_flag` for `message` and
 // the absent marker for the rest.
-[[nodiscard]] MailboxState ReadMailboxState(const ProfileText& text,
-                                            int absent_flag = kAbsentKey);
+[[nodiscard]] MailboxState ReadMailboxState(const ProfileText& text, int absent_flag = kAbsentKey);
 
 // Slot `slot`; nullopt when its state is 0 or absent or one of its texts is
 // missing.

@@ -65,7 +65,8 @@ TEST_F(MailboxTest, DeliveryWritesTheSlotKeysInOrderAndCountsIt) {
             "1_date=07-03-1997/09:05\n1_name=Bob\n1_text=Lunch at one?\n1_state=2\n");
   // The file is the fresh one with only the mail section grown.
   const std::string fresh = kFreshUserSettings;
-  EXPECT_EQ(FileBytes(path_).substr(0, fresh.find("[mail]")), fresh.substr(0, fresh.find("[mail]")));
+  EXPECT_EQ(FileBytes(path_).substr(0, fresh.find("[mail]")),
+            fresh.substr(0, fresh.find("[mail]")));
 
   // A second delivery takes the next slot; line breaks become blanks and
   // the texts are cut to their buffers.
@@ -98,9 +99,9 @@ TEST_F(MailboxTest, RefusalsAndTheLimitOfTheBox) {
     const char* count;  // nullptr: key removed
     Delivery result;
   } cases[] = {
-      {"0", "0", Delivery::kRefused},       {"1", "100", Delivery::kDelivered},
-      {"2", "101", Delivery::kBoxFull},     {"1", nullptr, Delivery::kBoxFull},
-      {"1", "-1", Delivery::kWrongCount},   {nullptr, "5", Delivery::kDelivered},
+      {"0", "0", Delivery::kRefused},     {"1", "100", Delivery::kDelivered},
+      {"2", "101", Delivery::kBoxFull},   {"1", nullptr, Delivery::kBoxFull},
+      {"1", "-1", Delivery::kWrongCount}, {nullptr, "5", Delivery::kDelivered},
   };
   for (const Case& c : cases) {
     WriteFileBytes(path_, "[mail]\nlast_message=0\n");

@@ -17,8 +17,7 @@ std::string WithName(int id, const std::string& name) {
 
 }  // namespace
 
-MessagesService::MessagesService(const CurrentUser& user, FileSystem& fs, Host& host,
-                                 Today& today)
+MessagesService::MessagesService(const CurrentUser& user, FileSystem& fs, Host& host, Today& today)
     : user_(user),
       fs_(fs),
       host_(host),

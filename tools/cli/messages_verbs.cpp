@@ -17,8 +17,8 @@
 #include "common/format.h"
 #include "common/string_ids.h"
 #include "messages/mail_notice.h"
-#include "messages/recipient_list.h"
 #include "messages/messages_module.h"
+#include "messages/recipient_list.h"
 #include "session.h"
 #include "verbs.h"
 
@@ -37,8 +37,8 @@ struct OpenMessages {
 };
 
 void PrintMessage(const MailSlot& slot) {
-  const std::string line = Format("%d|%s|%s|%s\n", slot.number, slot.date.c_str(),
-                                  slot.name.c_str(), slot.text.c_str());
+  const std::string line =
+      Format("%d|%s|%s|%s\n", slot.number, slot.date.c_str(), slot.name.c_str(), slot.text.c_str());
   std::fwrite(line.data(), 1, line.size(), stdout);
 }
 
@@ -141,8 +141,7 @@ int Run(Context& context) {
   if (*what == "saved") return Saved(context);
   if (*what == "delete") return Delete(context);
   if (*what == "options") return Options(context);
-  return Fail("message: unknown action \"" + *what +
-              "\" (send, check, saved, delete or options).");
+  return Fail("message: unknown action \"" + *what + "\" (send, check, saved, delete or options).");
 }
 
 }  // namespace

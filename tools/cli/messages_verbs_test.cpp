@@ -30,7 +30,8 @@ TEST_F(MessagesVerbsTest, SendCheckSaveAndDelete) {
   // Cy's check shows it; without --save it is discarded.
   CliRun check = Message("Cy", {"check"});
   EXPECT_EQ(check.exit_code, 0) << check.err;
-  EXPECT_TRUE(std::regex_match(check.out, std::regex(R"(1\|07-03-1997/\d\d:\d\d\|Ann\|Lunch at one\?\n)")))
+  EXPECT_TRUE(
+      std::regex_match(check.out, std::regex(R"(1\|07-03-1997/\d\d:\d\d\|Ann\|Lunch at one\?\n)")))
       << check.out;
   EXPECT_EQ(Message("Cy", {"check"}).out, "");
   CliRun none = Message("Cy", {"saved"});
@@ -67,9 +68,11 @@ TEST_F(MessagesVerbsTest, RefusalsAndWrongCommandLines) {
     std::vector<std::string> args;
     std::string err;  // the start of what is printed
   } cases[] = {
-      {"Ann", {"send", "--to", "", "--text", "x"},
+      {"Ann",
+       {"send", "--to", "", "--text", "x"},
        "You need to enter a name of user to whom you are sending this message."},
-      {"Ann", {"send", "--to", "Dave", "--text", "x"},
+      {"Ann",
+       {"send", "--to", "Dave", "--text", "x"},
        "There is no other user -Dave- to send a message to."},
       {"Ann", {"send", "--to", "Bob", "--text", ""}, "The message has no text"},
       {"Ann", {"options"}, "message options takes --receive or --reject."},

@@ -41,8 +41,8 @@ class MessagesViewTest : public ::testing::Test {
     AddModules(*workspace_);
     workspace_->Open();
     RegisterMessagesModule(registry_);
-    frame_ = std::make_unique<FrameWindow>(FrameWindow::Services{
-        host_, registry_, workspace_.get(), &workspace_->settings(), {}});
+    frame_ = std::make_unique<FrameWindow>(
+        FrameWindow::Services{host_, registry_, workspace_.get(), &workspace_->settings(), {}});
     frame_->resize(900, 650);
     frame_->RunStartHooks();
     checker_ = FindMailChecker(frame_.get());
@@ -61,9 +61,7 @@ class MessagesViewTest : public ::testing::Test {
   MessagesService& Service() { return workspace_->Find<MessagesModule>()->service(); }
   const Mailbox& Box() { return Service().own_box(); }
   bool Enabled(int command) { return frame_->action(command)->isEnabled(); }
-  QString StatusText() {
-    return FindControl<QLabel>(checker_->notice(), kCtlNoticeStatus)->text();
-  }
+  QString StatusText() { return FindControl<QLabel>(checker_->notice(), kCtlNoticeStatus)->text(); }
 
   TempDir root_;
   ScriptedHost host_;

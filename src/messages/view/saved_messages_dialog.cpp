@@ -78,8 +78,7 @@ SavedMessagesDialog::SavedMessagesDialog(MessagesService& service, QWidget* pare
   list_->setItemDelegate(new SavedLineDelegate(list_));
   list_->setUniformItemSizes(true);
   list_->setMinimumSize(560, 220);
-  connect(list_, &QListWidget::itemSelectionChanged, this,
-          &SavedMessagesDialog::SelectionChanged);
+  connect(list_, &QListWidget::itemSelectionChanged, this, &SavedMessagesDialog::SelectionChanged);
   connect(list_, &QListWidget::itemDoubleClicked, this, &SavedMessagesDialog::ShowMessage);
 
   const SavedColumns columns = SavedColumnWidths(list_->fontMetrics());
