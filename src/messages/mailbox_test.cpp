@@ -193,33 +193,38 @@ TEST_F(MailboxTest, ADamagedBoxIsReportedAndNeverWrittenBelowSlotOne) {
 TEST_F(MailboxTest, AFailedWriteLeavesTheBoxAsItWas) {
   Deliver(2);
   ASSERT_EQ(box_.Save(1), MailChange::kDone);
-  const std::string before = FileBytes(path_);
+  const std::string waiting = FileBytes(path_);
+  ASSERT_TRUE(box_.TakeWaitingMark());
+  const std::string accepted = FileBytes(path_);  // message = 1 with slot 2 new
   FaultyFileSystem faulty;
   const Mailbox box(path_, faulty);
   struct Op {
     const char* name;
+    const std::string& before;
     std::function<bool()> run;  // true when it reported success
   } ops[] = {
-      {"deliver", [&] { return box.Deliver("Cy", "hi", "d") == Delivery::kDelivered; }},
-      {"save", [&] { return box.Save(2) == MailChange::kDone; }},
-      {"delete", [&] { return box.Delete(1) == MailChange::kDone; }},
-      {"discard", [&] { return box.DeleteNew({2}); }},
-      {"reject", [&] { return box.SetReceiving(false); }},
+      {"deliver", waiting, [&] { return box.Deliver("Cy", "hi", "d") == Delivery::kDelivered; }},
+      {"save", waiting, [&] { return box.Save(2) == MailChange::kDone; }},
+      {"delete", waiting, [&] { return box.Delete(1) == MailChange::kDone; }},
+      {"discard", waiting, [&] { return box.DeleteNew({2}); }},
+      {"reject", waiting, [&] { return box.SetReceiving(false); }},
+      {"take mark", waiting, [&] { return box.TakeWaitingMark(); }},
+      {"mark again", accepted, [&] { return box.MarkWaitingIfNew(); }},
   };
   for (const Op& op : ops) {
     for (bool full : {false, true}) {
       for (int n = 1;; ++n) {
-        WriteFileBytes(path_, before);
+        WriteFileBytes(path_, op.before);
         faulty.FailAt(n, full);
         const bool ok = op.run();
         faulty.Disarm();
         if (!faulty.fired()) {
           EXPECT_TRUE(ok) << op.name;
-          EXPECT_NE(FileBytes(path_), before) << op.name;
+          EXPECT_NE(FileBytes(path_), op.before) << op.name;
           break;
         }
         EXPECT_FALSE(ok) << op.name << " at change " << n;
-        EXPECT_EQ(FileBytes(path_), before) << op.name << " at change " << n;
+        EXPECT_EQ(FileBytes(path_), op.before) << op.name << " at change " << n;
       }
     }
   }
