@@ -95,22 +95,24 @@ bool MessagesService::DeliverTo(const std::string& name, const std::string& text
   return false;
 }
 
-MailCheckResult MessagesService::CheckMail() {
+MailCheckAction MessagesService::CheckMail(bool notice_open) {
   std::optional<MailboxState> box = own_box_.ReadState(kAbsentFlagInCheck);
-  if (!box) return MailCheckResult::kNothing;  // tried again on the next tick
-  // 1. Messages refused (or no mailbox at all): nothing to do.
-  if (box->flag == kMailRefused || box->flag == kAbsentFlagInCheck) {
-    return MailCheckResult::kNothing;
+  if (!box) return MailCheckAction::kNothing;
+  const MailCheckAction action = DecideMailCheck(*box, full_warning_shown_, notice_open);
+  switch (action) {
+    case MailCheckAction::kNothing:
+      break;
+    case MailCheckAction::kWarnFull:
+      full_warning_shown_ = true;
+      host_.Inform(kStrOwnBoxFull);
+      break;
+    case MailCheckAction::kOpenNotice:
+    case MailCheckAction::kTellNotice:
+      // Another copy of the program may have taken the mark meanwhile.
+      if (!own_box_.TakeWaitingMark()) return MailCheckAction::kNothing;
+      break;
   }
-  // 2. A full box is told once a run, and that tick does nothing else.
-  if (!full_warning_shown_ && box->count > kMaxHeldMessages) {
-    full_warning_shown_ = true;
-    host_.Inform(kStrOwnBoxFull);
-    return MailCheckResult::kFullWarning;
-  }
-  // 3. Something new: the mark goes back to 1 and the notice shows it.
-  if (box->flag == kMailWaiting && own_box_.TakeWaitingMark()) return MailCheckResult::kNewMail;
-  return MailCheckResult::kNothing;
+  return action;
 }
 
 bool MessagesService::MayShowSaved() {

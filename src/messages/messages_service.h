@@ -11,18 +11,12 @@
 
 #include "common/host.h"
 #include "dates/today.h"
+#include "messages/mail_check.h"
 #include "messages/mailbox.h"
 #include "platform/file.h"
 #include "users/current_user.h"
 
 namespace tarvok {
-
-// What a tick of the periodic check found.
-enum class MailCheckResult {
-  kNothing,      // messages refused, nothing new, or the box unreadable
-  kFullWarning,  // message 1158 was shown (once a run); the tick ends there
-  kNewMail,      // a new message waits: open the notice, or tell it
-};
 
 class MessagesService {
  public:
@@ -41,8 +35,11 @@ class MessagesService {
   // message and the others are still served. True when all were delivered.
   [[nodiscard]] bool Send(const std::vector<std::string>& names, const std::string& text);
 
-  // One tick of the periodic check (timer 2129).
-  [[nodiscard]] MailCheckResult CheckMail();
+  // One tick of the periodic check (timer 2129): the decision on the box as
+  // it is now, with 1158 shown for kWarnFull and the mark of new mail taken
+  // for the notice. kNothing when the box cannot be read or written (the
+  // next tick tries again).
+  [[nodiscard]] MailCheckAction CheckMail(bool notice_open);
 
   // Whether Saved Messages may open: refused with the attention sound and
   // 1164 when the user refuses messages, 1155 when nothing is saved.

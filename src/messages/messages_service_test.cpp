@@ -50,6 +50,31 @@ TEST(RecipientListTest, WholeNamesAreCompared) {
   EXPECT_EQ(SplitRecipients("Ann,,Bob"), (std::vector<std::string>{"Ann", "Bob"}));
 }
 
+TEST(MailCheckTest, TheTickDecidesOnTheBoxAsItIs) {
+  struct Case {
+    int flag, count;
+    bool warned, notice_open;
+    MailCheckAction action;
+  } cases[] = {
+      {kMailRefused, 0, false, false, MailCheckAction::kNothing},
+      {kAbsentFlagInCheck, 0, false, false, MailCheckAction::kNothing},
+      {kMailAccepted, 3, false, false, MailCheckAction::kNothing},
+      {kMailWaiting, 3, false, false, MailCheckAction::kOpenNotice},
+      {kMailWaiting, 3, false, true, MailCheckAction::kTellNotice},
+      {kMailAccepted, 101, false, false, MailCheckAction::kWarnFull},
+      {kMailWaiting, 101, false, true, MailCheckAction::kWarnFull},
+      {kMailWaiting, 101, true, false, MailCheckAction::kOpenNotice},
+      {kMailRefused, 101, false, false, MailCheckAction::kNothing},
+  };
+  for (const Case& c : cases) {
+    MailboxState box;
+    box.flag = c.flag;
+    box.count = c.count;
+    EXPECT_EQ(DecideMailCheck(box, c.warned, c.notice_open), c.action)
+        << c.flag << " " << c.count << " " << c.warned << " " << c.notice_open;
+  }
+}
+
 TEST_F(MessagesServiceTest, ARefusingRecipientDoesNotStopTheNext) {
   ASSERT_TRUE(BoxOf("Bob").SetReceiving(false));
   MessagesService ann = ServiceOf("Ann");
@@ -106,14 +131,14 @@ TEST_F(MessagesServiceTest, SendAndSavedAreRefusedWithTheirMessages) {
 
 TEST_F(MessagesServiceTest, TheCheckWarnsOfAFullBoxOnceAndThenShowsNewMail) {
   MessagesService cy = ServiceOf("Cy");
-  EXPECT_EQ(cy.CheckMail(), MailCheckResult::kNothing);
+  EXPECT_EQ(cy.CheckMail(false), MailCheckAction::kNothing);
   ASSERT_TRUE(ServiceOf("Ann").Send({"Cy"}, "one"));
   ASSERT_TRUE(ProfileFile(BoxOf("Cy").path()).Write(kMailSection, kMessageCountKey, "101"));
-  EXPECT_EQ(cy.CheckMail(), MailCheckResult::kFullWarning);
+  EXPECT_EQ(cy.CheckMail(false), MailCheckAction::kWarnFull);
   EXPECT_EQ(BoxOf("Cy").ReadState()->flag, kMailWaiting);  // the warning's tick ends there
-  EXPECT_EQ(cy.CheckMail(), MailCheckResult::kNewMail);
+  EXPECT_EQ(cy.CheckMail(false), MailCheckAction::kOpenNotice);
   EXPECT_EQ(BoxOf("Cy").ReadState()->flag, kMailAccepted);
-  EXPECT_EQ(cy.CheckMail(), MailCheckResult::kNothing);
+  EXPECT_EQ(cy.CheckMail(false), MailCheckAction::kNothing);
   EXPECT_EQ(host_.message_ids(), (std::vector<int>{kStrOwnBoxFull}));
 
   // A user who refuses, or whose box has no mark at all, is not bothered.
@@ -124,7 +149,7 @@ TEST_F(MessagesServiceTest, TheCheckWarnsOfAFullBoxOnceAndThenShowsNewMail) {
     } else {
       ASSERT_TRUE(file.DeleteKey(kMailSection, kMessageFlagKey));
     }
-    EXPECT_EQ(cy.CheckMail(), MailCheckResult::kNothing);
+    EXPECT_EQ(cy.CheckMail(false), MailCheckAction::kNothing);
   }
 }
 
@@ -160,7 +185,7 @@ TEST_F(MessagesServiceTest, TheNoticeSavesWalksAndDiscardsWhatItSaw) {
   EXPECT_EQ(state->count, 2);
   EXPECT_EQ(state->SlotsIn(kSlotNew), (std::vector<int>{4}));
   EXPECT_EQ(cy.ReadSlot(4)->text, "late");
-  EXPECT_EQ(owner.CheckMail(), MailCheckResult::kNewMail);
+  EXPECT_EQ(owner.CheckMail(false), MailCheckAction::kOpenNotice);
 
   // The last new message saved closes the notice.
   MailNotice again(cy);

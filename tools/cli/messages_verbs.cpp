@@ -68,11 +68,11 @@ int Check(Context& context) {
   if (!NoLeftover(args)) return 1;
   OpenMessages messages;
   if (int e = messages.Open(context)) return e;
-  MailCheckResult found = messages.service().CheckMail();
+  MailCheckAction found = messages.service().CheckMail(false);
   // The warning of a full box ends its tick; the organizer's next tick, a
   // minute later, goes on normally.
-  if (found == MailCheckResult::kFullWarning) found = messages.service().CheckMail();
-  if (found != MailCheckResult::kNewMail) return 0;
+  if (found == MailCheckAction::kWarnFull) found = messages.service().CheckMail(false);
+  if (found != MailCheckAction::kOpenNotice) return 0;
   const Mailbox& box = messages.service().own_box();
   MailNotice notice(box);
   std::vector<int> shown;

@@ -60,13 +60,16 @@ void MailChecker::Tick() {
   if (context_.workspace != nullptr) {
     service_.set_sound_on(context_.workspace->settings().SoundOn());
   }
-  if (service_.CheckMail() == MailCheckResult::kNewMail) {
-    if (!self || stopped_) return;
-    if (notice_) {
-      notice_->NewMailArrived();
-    } else {
-      OpenNotice();
-    }
+  switch (service_.CheckMail(notice_ != nullptr)) {
+    case MailCheckAction::kOpenNotice:
+      if (self && !stopped_) OpenNotice();
+      break;
+    case MailCheckAction::kTellNotice:
+      if (self && !stopped_ && notice_) notice_->NewMailArrived();
+      break;
+    case MailCheckAction::kNothing:
+    case MailCheckAction::kWarnFull:
+      break;
   }
   if (!self || stopped_) return;
   Start(period_ms_);
