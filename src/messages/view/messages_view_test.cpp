@@ -186,6 +186,7 @@ TEST_F(MessagesViewTest, SavedMessagesListShowAndDelete) {
   });
   driver.Expect("DLG_MAILSHWITEM", [](QWidget* dialog) {
     EXPECT_EQ(FindControl<QLabel>(dialog, kCtlShowSender)->text(), "Cy");
+    dialog->grab().save("/tmp/messages_show.png");
     EXPECT_TRUE(FindControl<QPlainTextEdit>(dialog, kCtlShowText)
                     ->toPlainText()
                     .endsWith("before the meeting."));
@@ -229,6 +230,7 @@ TEST_F(MessagesViewTest, NewMailClosesSavedMessagesAndOptionsGoRoundTheCheck) {
   driver.Expect("DLG_MAILOPTIONS", [](QWidget* dialog) {
     EXPECT_TRUE(FindControl<QRadioButton>(dialog, kCtlOptionsReceive)->isChecked());
     FindControl<QRadioButton>(dialog, kCtlOptionsReject)->setChecked(true);
+    dialog->grab().save("/tmp/messages_options.png");
     Click(dialog, 1);
   });
   frame_->SendCommand(kCmdMessageOptions);
