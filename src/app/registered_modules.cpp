@@ -4,6 +4,7 @@
 #include "anniversary/view/anniversary_registration.h"
 #include "calendar/view/calendar_registration.h"
 #include "links/view/links_registration.h"
+#include "messages/view/messages_registration.h"
 #include "notes/view/notes_registration.h"
 #include "planner/view/planner_registration.h"
 #include "programs/view/programs_registration.h"
@@ -21,6 +22,7 @@ void RegisterModules(ViewRegistry& registry) {
   RegisterTodoModule(registry);
   RegisterProgramsModule(registry);
   RegisterLinksModule(registry);
+  RegisterMessagesModule(registry);
 }
 
 }  // namespace tarvok

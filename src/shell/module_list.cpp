@@ -6,6 +6,7 @@
 #include "anniversary/anniversary_module.h"
 #include "calendar/calendar_module.h"
 #include "links/links_module.h"
+#include "messages/messages_module.h"
 #include "notes/notes_module.h"
 #include "planner/planner_module.h"
 #include "programs/programs_module.h"
@@ -23,6 +24,7 @@ void AddModules(Workspace& workspace) {
   workspace.AddModule(std::make_unique<AddressModule>(workspace));
   workspace.AddModule(std::make_unique<NotesModule>(workspace));
   workspace.AddModule(std::make_unique<ProgramsModule>(workspace));
+  workspace.AddModule(std::make_unique<MessagesModule>(workspace));
   WireLinks(workspace);
 }
 

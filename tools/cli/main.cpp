@@ -29,6 +29,7 @@ std::vector<Verb> AllVerbs() {
       AddressVerbs,
       ToolsVerbs,
       LinksVerbs,
+      MessagesVerbs,
   };
   for (auto group : kGroups) {
     auto more = group();

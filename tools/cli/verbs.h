@@ -27,6 +27,7 @@ std::vector<Verb> PlannerVerbs();
 std::vector<Verb> AddressVerbs();
 std::vector<Verb> ToolsVerbs();
 std::vector<Verb> LinksVerbs();
+std::vector<Verb> MessagesVerbs();
 
 }  // namespace tarvok::cli
 

@@ -300,7 +300,8 @@ void FrameWindow::UpdateCommandStates() {
     button->setChecked(entry->isChecked());
   }
   for (int command : kModuleCommands)
-    actions_->at(command)->setEnabled(services_.registry.FindCommand(command) != nullptr);
+    actions_->at(command)->setEnabled(services_.registry.FindCommand(command) != nullptr &&
+                                      held_commands_.count(command) == 0);
   actions_->at(kCmdLink)->setEnabled(current->link &&
                                      services_.registry.FindCommand(kCmdLink) != nullptr);
   // Search is there once a module answers it.
@@ -409,6 +410,21 @@ bool FrameWindow::StartMainTick() {
   return main_tick_->isActive();
 }
 
+void FrameWindow::RunStartHooks() {
+  if (started_) return;
+  started_ = true;
+  for (const StartHook& hook : services_.registry.start_hooks()) hook(Context());
+}
+
+void FrameWindow::HoldCommand(int command, bool held) {
+  if (held) {
+    held_commands_.insert(command);
+  } else {
+    held_commands_.erase(command);
+  }
+  UpdateCommandStates();
+}
+
 void FrameWindow::MainTick() {
   // Stopped while its work runs, so ticks never nest (an alarm box may stay
   // open for long).
@@ -459,6 +475,8 @@ void FrameWindow::closeEvent(QCloseEvent* event) {
   }
   // 2. The active view saves what it holds.
   SendCommand(kCmdSave, 0);
+  // What started with the frame (the new-message check) stops.
+  emit Closing();
   // The views go before the data they show is closed.
   help_timer_->stop();
   main_tick_->stop();

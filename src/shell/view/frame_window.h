@@ -22,6 +22,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 
 #include "shell/view/organizer_view.h"
 #include "shell/view/view_kind.h"
@@ -94,6 +95,12 @@ class FrameWindow : public QMainWindow, public FrameCommands {
 
   // Starts timer 2126; false when it could not be started.
   [[nodiscard]] bool StartMainTick();
+  // Runs the registry's start hooks, once.
+  void RunStartHooks();
+
+  // Keeps the menu entry of `command` disabled while held (the message
+  // commands while the new-message notice is open).
+  void HoldCommand(int command, bool held);
 
   // The shutdown's data closing (the stores, the run marker, the last date
   // and time, the help windows), run once when the frame closes, after the
@@ -111,6 +118,9 @@ class FrameWindow : public QMainWindow, public FrameCommands {
   void CommandUnhandled(int command, int param);
   // The frame has closed and its shutdown has run: the program may end.
   void Closed();
+  // The frame is closing: work that started with it stops now, before the
+  // views go and the data closes.
+  void Closing();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -147,6 +157,8 @@ class FrameWindow : public QMainWindow, public FrameCommands {
   HelpMenu* help_menu_;
   SpeedBar* speed_bar_;
   std::map<int, QToolButton*> selector_;  // the view selector's buttons by view
+  std::set<int> held_commands_;
+  bool started_ = false;
   int current_view_ = kViewCalendar;
   bool closed_ = false;
   std::function<void()> shutdown_;

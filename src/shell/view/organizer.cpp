@@ -88,6 +88,9 @@ bool Organizer::Start(const std::string& root, bool with_splash) {
   while (!frame_->StartMainTick()) {
     if (!services_.host.Ask(kStrTimerFailed)) break;
   }
+  // The new-message check, and whatever else the modules start with the
+  // frame.
+  frame_->RunStartHooks();
 
   frame_->SendCommand(kViewCalendar);
   splash_.reset();

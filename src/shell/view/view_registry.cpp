@@ -15,6 +15,7 @@ void ViewRegistry::AddTickHook(TickHook hook) { tick_hooks_.push_back(std::move(
 void ViewRegistry::RegisterPanel(int kind, PanelFactory factory) {
   panels_[kind] = std::move(factory);
 }
+void ViewRegistry::AddStartHook(StartHook hook) { start_hooks_.push_back(std::move(hook)); }
 
 const ViewFactory* ViewRegistry::FindView(int command) const {
   auto it = views_.find(command);

@@ -62,6 +62,12 @@ using TickHook = std::function<void(const ViewContext& context)>;
 // parent whenever that view becomes active.
 using PanelFactory = std::function<SpeedPanel*(const ViewContext& context, QWidget* parent)>;
 
+// Work that starts once with the frame, after the user's data is open and the
+// main tick runs (the new-message check). What it keeps going lives in
+// objects parented to context.window; they stop at the frame's Closing signal,
+// before the data closes.
+using StartHook = std::function<void(const ViewContext& context)>;
+
 class ViewRegistry {
  public:
   // `command` is a view's open command (130, 149..154, 301, 302). A second
@@ -82,11 +88,14 @@ class ViewRegistry {
   // registry's use.
   void SetItemLinking(ItemLinking* linking) { linking_ = linking; }
   ItemLinking* item_linking() const { return linking_; }
+  // Runs once when the frame has started, in the order added.
+  void AddStartHook(StartHook hook);
 
   const ViewFactory* FindView(int command) const;
   const CommandHandler* FindCommand(int command) const;
   const std::vector<TickHook>& tick_hooks() const { return tick_hooks_; }
   const PanelFactory* FindPanel(int kind) const;
+  const std::vector<StartHook>& start_hooks() const { return start_hooks_; }
 
  private:
   std::map<int, ViewFactory> views_;
@@ -94,6 +103,7 @@ class ViewRegistry {
   std::vector<TickHook> tick_hooks_;
   std::map<int, PanelFactory> panels_;
   ItemLinking* linking_ = nullptr;
+  std::vector<StartHook> start_hooks_;
 };
 
 }  // namespace tarvok
