@@ -27,6 +27,7 @@ std::vector<Verb> AllVerbs() {
       TodoVerbs,
       PlannerVerbs,
       AddressVerbs,
+      ReminderVerbs,
   };
   for (auto group : kGroups) {
     auto more = group();

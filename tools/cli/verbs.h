@@ -25,6 +25,7 @@ std::vector<Verb> NotesVerbs();
 std::vector<Verb> TodoVerbs();
 std::vector<Verb> PlannerVerbs();
 std::vector<Verb> AddressVerbs();
+std::vector<Verb> ReminderVerbs();
 
 }  // namespace tarvok::cli
 
