@@ -5,6 +5,7 @@
 #include "calendar/view/calendar_registration.h"
 #include "notes/view/notes_registration.h"
 #include "planner/view/planner_registration.h"
+#include "shell/view/reminder_view.h"
 #include "todo/view/todo_registration.h"
 
 namespace tarvok {
@@ -17,6 +18,7 @@ void RegisterModules(ViewRegistry& registry) {
   RegisterAddressModule(registry);
   RegisterPlannerModule(registry);
   RegisterTodoModule(registry);
+  RegisterReminderView(registry);
 }
 
 }  // namespace tarvok
