@@ -369,6 +369,7 @@ inline constexpr int kStrIdPoolUnreadable = 8007;
 inline constexpr int kStrUserFilesRemain = 8008;
 inline constexpr int kStrLastMomentNotWritten = 8009;
 inline constexpr int kStrAlarmNotCleared = 8030;
+inline constexpr int kStrNoPlannerProjects = 8031;
 
 }  // namespace tarvok
 

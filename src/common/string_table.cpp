@@ -659,6 +659,7 @@ constexpr StringEntry kStrings[] = {
     {8030,
      "An alarm that was shown could not be cleared in the calendar file. It will not be "
      "shown again in this session."},
+    {8031, "No planner projects for this day"},
 };
 
 // A hand-edited table can lose its order or repeat an id; either would break

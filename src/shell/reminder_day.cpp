@@ -80,7 +80,7 @@ ReminderPanel TodoPanel(Workspace& workspace, const Date& date, DateOrder order)
 }
 
 ReminderPanel PlannerPanel(Workspace& workspace, const Date& date, DateOrder order) {
-  ReminderPanel panel{kPlannerItemKind, Str(kStrTitlePlanner), {}, {}};
+  ReminderPanel panel{kPlannerItemKind, Str(kStrTitlePlanner), {}, Str(kStrNoPlannerProjects)};
   PlannerModule* planner = workspace.Find<PlannerModule>();
   if (planner == nullptr) return panel;
   for (const DayProject& day : planner->service().DayProjects(date)) {

@@ -26,7 +26,7 @@ struct ReminderPanel {
   int kind = 0;  // the view that a click opens: 150, 151, 152 or 153
   std::string title;
   std::vector<ReminderEntry> entries;
-  // Shown in grey when there are no entries (empty: nothing is shown).
+  // Shown in grey when there are no entries.
   std::string empty_text;
 };
 
