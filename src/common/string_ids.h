@@ -370,6 +370,7 @@ inline constexpr int kStrUserFilesRemain = 8008;
 inline constexpr int kStrLastMomentNotWritten = 8009;
 inline constexpr int kStrAlarmNotCleared = 8030;
 inline constexpr int kStrNoPlannerProjects = 8031;
+inline constexpr int kStrReminderNotRegistered = 8032;
 
 }  // namespace tarvok
 

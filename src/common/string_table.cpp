@@ -660,6 +660,9 @@ constexpr StringEntry kStrings[] = {
      "An alarm that was shown could not be cleared in the calendar file. It will not be "
      "shown again in this session."},
     {8031, "No planner projects for this day"},
+    {8032,
+     "The background reminder runs now, but it could not be set to start with the desktop "
+     "session."},
 };
 
 // A hand-edited table can lose its order or repeat an id; either would break
