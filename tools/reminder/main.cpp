@@ -89,15 +89,20 @@ int main(int argc, char** argv) {
   LogHost host(ExecutableDirectory());
   ReminderDuty duty(root, LocalFileSystem(), host, clock);
   bool service_missing_said = false;
-  auto check = [&] {
-    for (const ReminderNotice& notice : duty.CheckAll()) {
-      if (!Notify(notice.summary, notice.body) && !service_missing_said) {
+  auto deliver = [&](const ReminderNotice& notice) {
+    if (!Notify(notice.summary, notice.body)) {
+      // The alarm stays set until a notification can be shown.
+      if (!service_missing_said) {
         service_missing_said = true;
         std::fprintf(stderr, "tarvok-reminder: no desktop notification service answers.\n");
       }
-      if (notice.sound >= 0) host.PlaySound(notice.sound);
+      return false;
     }
+    service_missing_said = false;
+    if (notice.sound >= 0) host.PlaySound(notice.sound);
+    return true;
   };
+  auto check = [&] { (void)duty.CheckAll(deliver); };
   QTimer timer;
   timer.setInterval(kCheckIntervalMs);
   QObject::connect(&timer, &QTimer::timeout, &app, check);

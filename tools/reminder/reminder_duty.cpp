@@ -39,14 +39,14 @@ std::string NoticeBody(const DueAlarm& alarm, const std::string& text) {
 ReminderDuty::ReminderDuty(std::string root, FileSystem& fs, Host& host, const Clock& clock)
     : root_(std::move(root)), fs_(fs), host_(host), clock_(clock) {}
 
-std::vector<ReminderNotice> ReminderDuty::CheckAll() {
+std::vector<ReminderNotice> ReminderDuty::CheckAll(const Deliver& deliver) {
   std::vector<ReminderNotice> notices;
   UserRegistry registry(root_, fs_);
   std::optional<std::vector<RegisteredUser>> users = registry.ReadUsers();
   if (!users) return notices;  // busy or missing: the next check tries again
   for (const RegisteredUser& user : *users) {
     try {
-      CheckUser(user.name, &notices);
+      CheckUser(user.name, deliver, &notices);
     } catch (const std::exception& error) {
       // A user whose data cannot be opened is tried again at the next check.
       last_seen_.erase(user.name);
@@ -55,7 +55,8 @@ std::vector<ReminderNotice> ReminderDuty::CheckAll() {
   return notices;
 }
 
-void ReminderDuty::CheckUser(const std::string& name, std::vector<ReminderNotice>* notices) {
+void ReminderDuty::CheckUser(const std::string& name, const Deliver& deliver,
+                             std::vector<ReminderNotice>* all) {
   const CurrentUser user = MakeCurrentUser(root_, name);
   if (!fs_.IsDirectory(user.directory) || !fs_.Exists(JoinPath(user.directory, kDayStoreFileName)))
     return;
@@ -70,26 +71,42 @@ void ReminderDuty::CheckUser(const std::string& name, std::vector<ReminderNotice
   workspace.Open();
   CalendarModule* calendar = workspace.Find<CalendarModule>();
   if (calendar == nullptr) return;
-  if (auto seen = last_seen_.find(name); seen != last_seen_.end())
+  std::optional<Moment> before;
+  if (auto seen = last_seen_.find(name); seen != last_seen_.end()) {
+    before = seen->second;
     workspace.last_moment().Remember(seen->second);
+  }
 
   AlarmCheck check(*calendar);
   AlarmCollection due = check.Collect();
   last_seen_[name] = *workspace.last_moment().remembered();
   if (due.alarms.empty()) return;
 
+  std::vector<ReminderNotice> notices;
   const std::string summary = Format("Alarm ! - %s", name.c_str());
   if (HasPassword(fs_, user.directory)) {
     // Whoever sits at the desktop learns only that the user has an alarm.
-    notices->push_back({name, summary, Format("An alarm of %s is due.", name.c_str())});
+    notices.push_back({name, summary, Format("An alarm of %s is due.", name.c_str())});
   } else {
     for (const DueAlarm& alarm : due.alarms) {
       std::optional<StoredAppointment> found = calendar->store().FindAt(alarm.date, alarm.start);
-      notices->push_back({name, summary, NoticeBody(alarm, found ? found->text : std::string())});
+      notices.push_back({name, summary, NoticeBody(alarm, found ? found->text : std::string())});
     }
   }
   if (due.sound != kNoAlarmSoundToPlay && workspace.settings().SoundOn())
-    notices->back().sound = due.sound;
+    notices.back().sound = due.sound;
+  bool delivered = true;
+  for (const ReminderNotice& notice : notices) delivered &= deliver(notice);
+  all->insert(all->end(), notices.begin(), notices.end());
+  if (!delivered) {
+    // Nobody saw them: they stay set, and the next check starts where this one did.
+    if (before) {
+      last_seen_[name] = *before;
+    } else {
+      last_seen_.erase(name);
+    }
+    return;
+  }
   if (check.Clear(due) != 1) host_.Inform(kStrAlarmNotCleared);
   (void)workspace.RecordLastMoment();  // a failure was said; the next check writes again
 }

@@ -10,6 +10,7 @@
 #ifndef TARVOK_TOOLS_REMINDER_REMINDER_DUTY_H_
 #define TARVOK_TOOLS_REMINDER_REMINDER_DUTY_H_
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -39,12 +40,17 @@ class ReminderDuty {
   // collected alarm gives one notice; a user with a password gets a single
   // notice that only says an alarm of that user is due. A sound goes with
   // the last notice of a user when the check has a sound and that user's
-  // Sound setting is on. The Host's Fatal must throw: that user is skipped
-  // until the next check.
-  [[nodiscard]] std::vector<ReminderNotice> CheckAll();
+  // Sound setting is on. Each notice goes to `deliver`; the user's alarms
+  // are cleared only when every notice was delivered (false: nothing is
+  // cleared and the next check offers them again). The Host's Fatal must
+  // throw: that user is skipped until the next check. The notices of the
+  // check are returned.
+  using Deliver = std::function<bool(const ReminderNotice& notice)>;
+  [[nodiscard]] std::vector<ReminderNotice> CheckAll(const Deliver& deliver);
 
  private:
-  void CheckUser(const std::string& name, std::vector<ReminderNotice>* notices);
+  void CheckUser(const std::string& name, const Deliver& deliver,
+                 std::vector<ReminderNotice>* notices);
 
   std::string root_;
   FileSystem& fs_;

@@ -71,7 +71,11 @@ TEST_F(ReminderDutyTest, DueAlarmsOfUsersWhoseDataIsFreeAreNoticedOnce) {
   }
 
   ReminderDuty duty(root_.path(), LocalFileSystem(), host_, clock_);
-  std::vector<ReminderNotice> notices = duty.CheckAll();
+  // While no notice can be shown, the alarms stay set.
+  auto nobody = [](const ReminderNotice&) { return false; };
+  auto shown = [](const ReminderNotice&) { return true; };
+  EXPECT_EQ(duty.CheckAll(nobody).size(), 3u);
+  std::vector<ReminderNotice> notices = duty.CheckAll(shown);
   ASSERT_EQ(notices.size(), 3u);
   EXPECT_EQ(notices[0].summary, "Alarm ! - Ann");
   EXPECT_EQ(notices[0].body, "- 3/6/1996 - [ 08:00 ]  Dentist bring the card");
@@ -79,16 +83,16 @@ TEST_F(ReminderDutyTest, DueAlarmsOfUsersWhoseDataIsFreeAreNoticedOnce) {
   EXPECT_EQ(notices[1].sound, 6);  // the check's sound, with the user's last notice
   EXPECT_EQ(notices[2].body, "An alarm of Bo is due.");  // never the text of a password user
   EXPECT_EQ(notices[2].sound, -1);                       // Bo's Sound setting is off
-  EXPECT_TRUE(duty.CheckAll().empty());
+  EXPECT_TRUE(duty.CheckAll(shown).empty());
   EXPECT_EQ(UserRegistry(root_.path()).LastTime("Ann"), "9:0");
 
   // While the organizer has Ann's data open, Ann's alarms are its own.
   clock_.Set({1996, 6, 3, 12, 0, 0});
   {
     std::unique_ptr<Workspace> organizer = Open("Ann");
-    EXPECT_TRUE(duty.CheckAll().empty());
+    EXPECT_TRUE(duty.CheckAll(shown).empty());
   }
-  notices = duty.CheckAll();
+  notices = duty.CheckAll(shown);
   ASSERT_EQ(notices.size(), 1u);
   EXPECT_EQ(notices[0].body, "- 3/6/1996 - [ 12:00 ]  Lunch");
 }
