@@ -252,8 +252,10 @@ void CalendarView::Connect() {
     editing_->list.set_page_size(rows);
     page_->update();
   });
-  for (OverviewPage* overview : {week_page_, month_page_})
+  for (OverviewPage* overview : {week_page_, month_page_}) {
     connect(overview, &OverviewPage::DayClicked, this, &CalendarView::OpenDay);
+    connect(overview, &OverviewPage::StepRequested, this, &CalendarView::StepOverview);
+  }
   connect(times_, &QListWidget::currentRowChanged, this,
           [this] { HandleCommand(kCmdStartTimeChosen, 0); });
   connect(editor_, &QPlainTextEdit::textChanged, this, [this] {

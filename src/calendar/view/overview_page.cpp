@@ -3,6 +3,7 @@
 #include <QIcon>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolButton>
 
 #include "calendar/appointment_store.h"
 #include "calendar/page_texts.h"
@@ -30,6 +31,28 @@ OverviewPage::OverviewPage(Kind kind, AppointmentStore& store, const NationalSet
   heading_font_ = font();
   heading_font_.setBold(true);
   setMinimumSize(kind == Kind::kWeek ? 420 : 490, 300);
+  const bool week = kind == Kind::kWeek;
+  auto arrow = [this](const char* icon, const QString& tip, bool forward) {
+    auto* button = new QToolButton(this);
+    button->setIcon(QIcon(icon));
+    button->setToolTip(tip);
+    button->setAutoRaise(true);
+    button->setIconSize(QSize(22, 22));
+    button->setFocusPolicy(Qt::NoFocus);  // the Left and Right keys do the same
+    connect(button, &QToolButton::clicked, this, [this, forward] { emit StepRequested(forward); });
+    return button;
+  };
+  previous_ = arrow(":/icons/page_turn_prev.svg", week ? tr("Previous week") : tr("Previous month"),
+                    false);
+  next_ = arrow(":/icons/page_turn_next.svg", week ? tr("Next week") : tr("Next month"), true);
+}
+
+void OverviewPage::resizeEvent(QResizeEvent*) {
+  const PageGrid grid = Grid();
+  const int size = kPageMarginBottom - 12;
+  const int top = grid.area.top + grid.area.height + 6;
+  previous_->setGeometry(grid.area.left, top, size, size);
+  next_->setGeometry(grid.area.left + grid.area.width - size, top, size, size);
 }
 
 void OverviewPage::ShowWeek(const Date& monday) {

@@ -54,9 +54,12 @@ class OverviewPage : public QWidget {
 
  Q_SIGNALS:
   void DayClicked(const Date& date);
+  // The arrows beside the title line: the next or previous week or month.
+  void StepRequested(bool forward);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
 
  private:
@@ -71,6 +74,8 @@ class OverviewPage : public QWidget {
   QFont small_font_;
   QFont heading_font_;
   std::set<int> over_cells_;
+  QWidget* previous_;
+  QWidget* next_;
 };
 
 }  // namespace tarvok
