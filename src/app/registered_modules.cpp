@@ -8,6 +8,7 @@
 #include "notes/view/notes_registration.h"
 #include "planner/view/planner_registration.h"
 #include "programs/view/programs_registration.h"
+#include "shell/view/reminder_view.h"
 #include "todo/view/todo_registration.h"
 
 namespace tarvok {
@@ -23,6 +24,7 @@ void RegisterModules(ViewRegistry& registry) {
   RegisterProgramsModule(registry);
   RegisterLinksModule(registry);
   RegisterMessagesModule(registry);
+  RegisterReminderView(registry);
 }
 
 }  // namespace tarvok

@@ -368,6 +368,9 @@ inline constexpr int kStrIdPoolRebuilt = 8006;  // %d: the next id
 inline constexpr int kStrIdPoolUnreadable = 8007;
 inline constexpr int kStrUserFilesRemain = 8008;
 inline constexpr int kStrLastMomentNotWritten = 8009;
+inline constexpr int kStrAlarmNotCleared = 8030;
+inline constexpr int kStrNoPlannerProjects = 8031;
+inline constexpr int kStrReminderNotRegistered = 8032;
 
 }  // namespace tarvok
 

@@ -656,6 +656,13 @@ constexpr StringEntry kStrings[] = {
     {8007, "The file of item numbers (unique.fl) cannot be read."},
     {8008, "The user is deleted, but some of their files could not be removed."},
     {8009, "The end of this session could not be recorded in the list of users."},
+    {8030,
+     "An alarm that was shown could not be cleared in the calendar file. It will not be "
+     "shown again in this session."},
+    {8031, "No planner projects for this day"},
+    {8032,
+     "The background reminder runs now, but it could not be set to start with the desktop "
+     "session."},
 };
 
 // A hand-edited table can lose its order or repeat an id; either would break

@@ -51,6 +51,13 @@ class LastMoment {
   [[nodiscard]] int Read(const std::optional<std::string>& last_date,
                          const std::optional<std::string>& last_time, Moment* moment);
 
+  // Remembers `moment` as the last-seen one, as a reading would (the alarm
+  // check moves it on after each check).
+  void Remember(const Moment& moment) {
+    first_reading_done_ = true;
+    remembered_ = moment;
+  }
+
   // The moment remembered last, if any.
   [[nodiscard]] const std::optional<Moment>& remembered() const { return remembered_; }
 

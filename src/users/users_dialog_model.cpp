@@ -3,6 +3,7 @@
 #include "common/string_ids.h"
 #include "common/string_table.h"
 #include "platform/file.h"
+#include "users/background_reminder.h"
 #include "users/user_actions.h"
 #include "users/user_registry.h"
 #include "users/user_settings.h"
@@ -85,10 +86,7 @@ DialogOutcome UsersDialogModel::DeleteSelected(const PasswordPrompt& ask) {
 }
 
 void UsersDialogModel::StartBackground() {
-  if (!host_.StartProgram(kReminderProgram, {})) {
-    host_.Inform(0, kReminderMissingText);
-    return;
-  }
+  if (!StartBackgroundReminder(host_, program_directory_)) return;
   background_enabled_ = false;
 }
 

@@ -103,8 +103,6 @@ class UsersDialogModel {
 
 // The name of the background reminder program and the box shown when it
 // cannot be started.
-inline constexpr char kReminderProgram[] = "Reminder";
-inline constexpr char kReminderMissingText[] = "Cannot find Reminder.exe";
 
 }  // namespace tarvok
 

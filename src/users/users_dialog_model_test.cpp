@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "platform/file.h"
 #include "platform/profile_file.h"
 #include "testing/file_bytes.h"
 #include "testing/scripted_host.h"
 #include "testing/temp_dir.h"
+#include "users/background_reminder.h"
 #include "users/new_user_form.h"
 #include "users/password_file.h"
 #include "users/user_actions.h"
@@ -158,6 +161,9 @@ TEST_F(UsersDialogModelTest, WithoutARegistryTheDialogEndsWithMessage1051) {
 }
 
 TEST_F(UsersDialogModelTest, BackgroundAndGettingStarted) {
+  // The autostart entry goes to a folder of the test's own.
+  TempDir config;
+  ASSERT_EQ(setenv("XDG_CONFIG_HOME", config.path().c_str(), 1), 0);
   UsersDialogModel model(root_.path(), fs_, host_);
   ASSERT_TRUE(model.Open(/*reminder_autostarts=*/false));
   host_.set_programs_start(false);
@@ -165,9 +171,13 @@ TEST_F(UsersDialogModelTest, BackgroundAndGettingStarted) {
   EXPECT_TRUE(model.background_enabled());
   ASSERT_EQ(host_.messages().size(), 1u);
   EXPECT_EQ(host_.messages()[0].text, "Cannot find Reminder.exe");
+  EXPECT_FALSE(IsBackgroundReminderRegistered());
   host_.set_programs_start(true);
   model.StartBackground();
   EXPECT_FALSE(model.background_enabled());
+  EXPECT_EQ(host_.started_programs().back(), "tarvok-reminder");
+  EXPECT_TRUE(IsBackgroundReminderRegistered());
+  ASSERT_EQ(unsetenv("XDG_CONFIG_HOME"), 0);
 
   for (int topic : {97, 98, 99}) model.OpenGettingStartedHelp(topic);
   EXPECT_EQ(host_.help_opened(),

@@ -10,6 +10,9 @@
 //   calendar delete --date D --start T [--scope all|future|past]
 //   calendar free --date D
 //   calendar hours --from H --to H
+//   calendar alarms --now YYYY-MM-DDTHH:MM
+//   calendar week --date D
+//   calendar month --date D
 //
 // Dates are YYYY-MM-DD, times HH:MM on the 24-hour clock. Each verb logs the
 // user in and opens the workspace.
@@ -21,6 +24,7 @@
 #include <vector>
 
 #include "common/string_ids.h"
+#include "calendar/alarm_check.h"
 #include "calendar/appointment_editor.h"
 #include "calendar/appointment_store.h"
 #include "calendar/calendar_export.h"
@@ -29,6 +33,8 @@
 #include "calendar/calendar_service.h"
 #include "calendar/conflict_chooser.h"
 #include "calendar/day_appointment_list.h"
+#include "calendar/page_grid.h"
+#include "calendar/page_texts.h"
 #include "calendar/recurrence_rule_form.h"
 #include "common/format.h"
 #include "common/string_table.h"
@@ -405,24 +411,113 @@ int Hours(Context& context) {
   return 0;
 }
 
+// "YYYY-MM-DDTHH:MM" inside the calendar's years.
+std::optional<Moment> ParseMoment(const std::string& text) {
+  const size_t t = text.find('T');
+  if (t == std::string::npos) return std::nullopt;
+  std::optional<Date> date = ParseIsoDate(text.substr(0, t));
+  std::optional<TimeOfDay> time = ParseTime(text.substr(t + 1));
+  if (!date || !time || DayNumber(*date) < 0) return std::nullopt;
+  return Moment{*date, *time};
+}
+
+// One run of the organizer's alarm duty at --now: the first check of a run
+// (from the last-seen moment in the registry), the alarms it shows cleared,
+// and the moment recorded as the organizer records it when it closes.
+int Alarms(Context& context) {
+  Args& args = context.args;
+  std::optional<std::string> now_text = args.Take("--now", Need::kRequired);
+  std::optional<Moment> now;
+  if (now_text && !(now = ParseMoment(*now_text))) {
+    args.Problem("--now takes a moment YYYY-MM-DDTHH:MM inside the calendar's years.");
+  }
+  if (args.failed() || !NoLeftover(args)) return 1;
+
+  Session open;
+  const int hour24 = To24Hour(now->time);
+  open.clock.Fix({now->date.year, now->date.month, now->date.day, hour24, now->time.minute, 0});
+  if (int e = StartSession(context, &open)) return e;
+  (void)open.today.SetFixed(now->date);  // --now names the day, even for the sample user
+  open.workspace->Open();
+  CalendarModule& calendar = *open.workspace->Find<CalendarModule>();
+
+  AlarmCheck check(calendar);
+  AlarmCollection due = check.Collect();
+  const ClockStyle clock = context.national.clock_style;
+  for (const DueAlarm& alarm : due.alarms) {
+    // The text as its cell line shows it, without the time in front.
+    std::string text;
+    if (std::optional<StoredAppointment> found = calendar.store().FindAt(alarm.date, alarm.start))
+      text = CellLine(*found, clock).substr(TimeText(clock, alarm.start).size() + 1);
+    std::printf("- %s - [ %s ]\t%s\n", ShortDateText(context.national.date_order, alarm.date).c_str(),
+                TimeText(clock, alarm.start).c_str(), text.c_str());
+  }
+  if (due.cut) std::fprintf(stderr, "More alarms are due: the next check shows them.\n");
+  const bool cleared = check.Clear(due) == 1;
+  if (!cleared) context.host->Inform(kStrAlarmNotCleared);
+  const bool recorded = open.workspace->RecordLastMoment();
+  return cleared && recorded ? 0 : 1;
+}
+
+// The cells of a page as text: each day's heading, then its lines indented.
+void PrintCell(const std::string& heading, AppointmentStore& store, const Date& date,
+               ClockStyle clock) {
+  std::printf("%s\n", heading.c_str());
+  for (const std::string& line : CellLines(store, date, clock)) std::printf("  %s\n", line.c_str());
+}
+
+int Week(Context& context) {
+  Args& args = context.args;
+  std::optional<Date> date = args.TakeDate("--date", Need::kRequired);
+  if (args.failed() || !NoLeftover(args)) return 1;
+  Session open;
+  if (int e = OpenSession(context, &open)) return e;
+  AppointmentStore& store = open.workspace->Find<CalendarModule>()->store();
+  const Date monday = WeekStart(*date);
+  std::printf("%s\n", WeekTitle(context.national.date_order, monday).c_str());
+  for (int cell = 0; cell < 7; ++cell) {
+    if (std::optional<Date> day = WeekCellDate(monday, cell))
+      PrintCell(WeekCellHeading(*day), store, *day, context.national.clock_style);
+  }
+  return 0;
+}
+
+int Month(Context& context) {
+  Args& args = context.args;
+  std::optional<Date> date = args.TakeDate("--date", Need::kRequired);
+  if (args.failed() || !NoLeftover(args)) return 1;
+  Session open;
+  if (int e = OpenSession(context, &open)) return e;
+  AppointmentStore& store = open.workspace->Find<CalendarModule>()->store();
+  std::printf("%s\n", MonthTitle(date->year, date->month).c_str());
+  for (int day = 1; day <= MonthLength(date->year, date->month); ++day) {
+    PrintCell(Format("%d", day), store, {date->year, date->month, day},
+              context.national.clock_style);
+  }
+  return 0;
+}
+
 int Run(Context& context) {
   std::optional<std::string> what = context.args.TakePositional();
-  if (!what) return Fail("calendar needs add, list, change, delete, free or hours.");
+  if (!what) return Fail("calendar needs add, list, change, delete, free, hours, alarms, week or month.");
   if (*what == "add") return Add(context);
   if (*what == "list") return List(context);
   if (*what == "change") return Change(context);
   if (*what == "delete") return Delete(context);
   if (*what == "free") return Free(context);
   if (*what == "hours") return Hours(context);
+  if (*what == "alarms") return Alarms(context);
+  if (*what == "week") return Week(context);
+  if (*what == "month") return Month(context);
   return Fail("calendar: unknown action \"" + *what +
-              "\" (add, list, change, delete, free or hours).");
+              "\" (add, list, change, delete, free, hours, alarms, week or month).");
 }
 
 }  // namespace
 
 std::vector<Verb> CalendarVerbs() {
   return {{"calendar",
-           "calendar add|list|change|delete|free|hours ...   appointments (see below)\n"
+           "calendar add|list|change|delete|free|hours|alarms|week|month ...   appointments\n"
            "    calendar add --date D --start T [--end T] --text TEXT [--alarm 0|3..7 --lead MIN]\n"
            "        [--repeat daily|weekly|monthly-dates|monthly-dates-last|monthly-days|yearly\n"
            "         --until D [--every N] [--weekdays mon,..] [--month-days 1,15,..]\n"
@@ -435,6 +530,10 @@ std::vector<Verb> CalendarVerbs() {
            "        (a single appointment is deleted only with --yes)\n"
            "    calendar free --date D\n"
            "    calendar hours --from H --to H\n"
+           "    calendar alarms --now YYYY-MM-DDTHH:MM   one alarm check at that moment: prints\n"
+           "        each due alarm as \"- DATE - [ TIME ]<tab>TEXT\", clears it and records the moment\n"
+           "    calendar week --date D    the week page (from its Monday): each day and its lines\n"
+           "    calendar month --date D   the month page: each day and its lines\n"
            "    dates YYYY-MM-DD, times HH:MM on the 24-hour clock",
            &Run}};
 }

@@ -122,5 +122,51 @@ TEST_F(CalendarVerbsTest, BadInputIsRefusedAndStoresNothing) {
   EXPECT_NE(weekly.err.find("Please select at least one of the week days."), std::string::npos);
 }
 
+TEST_F(CalendarVerbsTest, AlarmsAreShownOnceFromTheLastRunOnAndTheMomentIsRecorded) {
+  for (const char* start : {"09:00", "10:00"}) {
+    ASSERT_EQ(Calendar({"add", "--date", "1996-06-04", "--start", start, "--text",
+                        std::string("Meet\nat ") + start, "--alarm", "4", "--lead", "15"})
+                  .exit_code,
+              0);
+  }
+  // No moment recorded yet: the check covers today only.
+  CliRun first = Calendar({"alarms", "--now", "1996-06-04T08:45"});
+  ASSERT_EQ(first.exit_code, 0) << first.err;
+  EXPECT_EQ(first.out, "- 4/6/1996 - [ 09:00 ]\tMeet at 09:00\n");
+  UserRegistry registry(root_.path());
+  EXPECT_EQ(registry.LastDate("Ann"), "4-6-1996");
+  EXPECT_EQ(registry.LastTime("Ann"), "8:45");
+
+  // The next run begins at the recorded day: yesterday's 10:00 is still due.
+  CliRun next = Calendar({"alarms", "--now", "1996-06-05T07:00"});
+  ASSERT_EQ(next.exit_code, 0) << next.err;
+  EXPECT_EQ(next.out, "- 4/6/1996 - [ 10:00 ]\tMeet at 10:00\n");
+  EXPECT_EQ(Calendar({"alarms", "--now", "1996-06-05T07:01"}).out, "");
+  EXPECT_EQ(List().find("\"4\",\"15\""), std::string::npos);  // both alarms cleared
+
+  CliRun wrong = Calendar({"alarms", "--now", "1996-06-05 07:00"});
+  EXPECT_EQ(wrong.exit_code, 1);
+  EXPECT_NE(wrong.err.find("--now takes a moment"), std::string::npos);
+}
+
+TEST_F(CalendarVerbsTest, WeekAndMonthPagesPrintEachDayWithItsLines) {
+  ASSERT_EQ(Calendar({"add", "--date", "1996-06-09", "--start", "18:00", "--text", "Concert"})
+                .exit_code,
+            0);
+  ASSERT_EQ(Calendar({"add", "--date", "1996-06-09", "--start", "08:30", "--text", "Run"})
+                .exit_code,
+            0);
+  CliRun week = Calendar({"week", "--date", "1996-06-09"});  // a Sunday
+  ASSERT_EQ(week.exit_code, 0) << week.err;
+  EXPECT_EQ(week.out,
+            "3 June - 9 June 1996\nMonday 3\nTuesday 4\nWednesday 5\nThursday 6\nFriday 7\n"
+            "Saturday 8\nSunday 9\n  08:30 Run\n  18:00 Concert\n");
+  CliRun month = Calendar({"month", "--date", "1996-06-20"});
+  ASSERT_EQ(month.exit_code, 0) << month.err;
+  EXPECT_EQ(month.out.substr(0, 12), "June 1996\n1\n");
+  EXPECT_NE(month.out.find("\n9\n  08:30 Run\n  18:00 Concert\n10\n"), std::string::npos);
+  EXPECT_EQ(month.out.substr(month.out.size() - 4), "\n30\n");
+}
+
 }  // namespace
 }  // namespace tarvok

@@ -30,6 +30,7 @@ std::vector<Verb> AllVerbs() {
       ToolsVerbs,
       LinksVerbs,
       MessagesVerbs,
+      ReminderVerbs,
   };
   for (auto group : kGroups) {
     auto more = group();

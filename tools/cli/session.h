@@ -23,9 +23,22 @@ std::optional<CurrentUser> LogIn(Context& context);
 // refusal (already printed).
 bool FixToday(const Context& context, const CurrentUser& user, Today& today);
 
+// The machine's clock, or the moment a verb names (calendar alarms --now).
+class SessionClock final : public Clock {
+ public:
+  [[nodiscard]] LocalDateTime Now() const override {
+    return fixed_.has_value() ? *fixed_ : system_.Now();
+  }
+  void Fix(const LocalDateTime& now) { fixed_ = now; }
+
+ private:
+  SystemClock system_;
+  std::optional<LocalDateTime> fixed_;
+};
+
 // A logged-in user's workspace, open for the run's today.
 struct Session {
-  SystemClock clock;
+  SessionClock clock;
   Today today{clock};
   std::optional<CurrentUser> user;
   std::unique_ptr<Workspace> workspace;

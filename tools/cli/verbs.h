@@ -28,6 +28,7 @@ std::vector<Verb> AddressVerbs();
 std::vector<Verb> ToolsVerbs();
 std::vector<Verb> LinksVerbs();
 std::vector<Verb> MessagesVerbs();
+std::vector<Verb> ReminderVerbs();
 
 }  // namespace tarvok::cli
 

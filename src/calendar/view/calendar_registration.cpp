@@ -1,6 +1,9 @@
 #include "calendar/view/calendar_registration.h"
 
+#include <memory>
+
 #include "calendar/calendar_module.h"
+#include "calendar/view/alarm_show_dialog.h"
 #include "calendar/view/calendar_options_dialog.h"
 #include "calendar/view/calendar_view.h"
 #include "shell/view/frame_commands.h"
@@ -23,6 +26,9 @@ void RegisterCalendarModule(ViewRegistry& registry) {
   });
   registry.RegisterCommand(kCmdCalendarOptions,
                            [](const ViewContext& context, int) { OpenCalendarOptions(context); });
+  registry.AddTickHook([tick = std::make_shared<AlarmTick>()](const ViewContext& context) {
+    tick->Run(context);
+  });
 }
 
 }  // namespace tarvok

@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStackedWidget>
 #include <QTimeEdit>
 #include <QVBoxLayout>
 
@@ -20,11 +21,15 @@
 #include "calendar/calendar_options.h"
 #include "calendar/calendar_service.h"
 #include "calendar/day_appointment_list.h"
+#include "calendar/page_grid.h"
 #include "calendar/view/alarm_dialog.h"
+#include "calendar/view/alarm_show_dialog.h"
 #include "calendar/view/analogue_clock.h"
 #include "calendar/view/calendar_view_ids.h"
 #include "calendar/view/conflict_dialog.h"
 #include "calendar/view/day_page.h"
+#include "calendar/view/free_time_dialog.h"
+#include "calendar/view/overview_page.h"
 #include "calendar/view/recurring_dialog.h"
 #include "calendar/view/series_scope_dialog.h"
 #include "calendar/view/suggestions_dialog.h"
@@ -39,6 +44,8 @@
 
 namespace tarvok {
 namespace {
+
+constexpr int kEditorPanelWidth = 340;
 
 QTime QtTimeOf(const TimeOfDay& time) { return QTime(To24Hour(time) % 24, time.minute); }
 
@@ -129,9 +136,17 @@ void CalendarView::BuildControls() {
   month_button_ = new ToggleButton(kCmdMonthPage, ":/icons/page_month_up.svg",
                                    ":/icons/page_month_down.svg", tr("Month"), this);
   day_button_->SetOn(true);
-  // The week and month pages come with their own work.
-  week_button_->setEnabled(false);
-  month_button_->setEnabled(false);
+  week_page_ = new OverviewPage(OverviewPage::Kind::kWeek, core_->store, context_.national, this);
+  month_page_ =
+      new OverviewPage(OverviewPage::Kind::kMonth, core_->store, context_.national, this);
+  Date today;
+  (void)core_->workspace.today().Get(&today);
+  week_page_->set_today(today);
+  month_page_->set_today(today);
+  pages_ = new QStackedWidget(this);
+  pages_->addWidget(page_);
+  pages_->addWidget(week_page_);
+  pages_->addWidget(month_page_);
 
   clock_ = new AnalogueClock(this);
   clock_->setFixedSize(132, 132);
@@ -176,8 +191,6 @@ void CalendarView::BuildControls() {
   delete_ = NumberedButton(Text(kStrDeleteButton), kCmdDeleteAppointment, this);
   reset_ = NumberedButton(Text(kStrResetButton), kCmdReset, this);
   graph_ = NumberedButton(Text(kStrGraphButton), kCmdGraph, this);
-  // The free-time overview comes with the week and month pages.
-  graph_->setEnabled(false);
 
   // The right-hand column: page buttons, clock and times, editor, buttons.
   auto* page_buttons = new QHBoxLayout;
@@ -221,23 +234,30 @@ void CalendarView::BuildControls() {
   buttons->addWidget(reset_, 1, 0);
   buttons->addWidget(graph_, 1, 1);
 
+  auto* day_side = new QVBoxLayout;
+  day_side->setContentsMargins(0, 0, 0, 0);
+  day_side->addSpacing(4);
+  day_side->addLayout(time_row, 2);
+  day_side->addSpacing(6);
+  day_side->addWidget(editor_, 1);
+  day_side->addLayout(toggles);
+  day_side->addLayout(buttons);
+  day_controls_ = new QWidget(this);
+  day_controls_->setLayout(day_side);
+
   auto* side = new QVBoxLayout;
   side->addLayout(page_buttons);
-  side->addSpacing(4);
-  side->addLayout(time_row, 2);
-  side->addSpacing(6);
-  side->addWidget(editor_, 1);
-  side->addLayout(toggles);
-  side->addLayout(buttons);
+  side->addWidget(day_controls_, 1);
+  side->addStretch(0);  // keeps the page buttons at the top while the controls are hidden
 
   auto* side_panel = new QWidget(this);
   side_panel->setObjectName("editor_panel");
   side_panel->setLayout(side);
-  side_panel->setFixedWidth(340);
+  side_panel->setFixedWidth(kEditorPanelWidth);
 
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(6, 6, 10, 10);
-  layout->addWidget(page_, 1);
+  layout->addWidget(pages_, 1);
   layout->addWidget(side_panel);
 }
 
@@ -258,6 +278,10 @@ void CalendarView::Connect() {
     editing_->list.set_page_size(rows);
     page_->update();
   });
+  for (OverviewPage* overview : {week_page_, month_page_}) {
+    connect(overview, &OverviewPage::DayClicked, this, &CalendarView::OpenDay);
+    connect(overview, &OverviewPage::StepRequested, this, &CalendarView::StepOverview);
+  }
   connect(times_, &QListWidget::currentRowChanged, this,
           [this] { HandleCommand(kCmdStartTimeChosen, 0); });
   connect(editor_, &QPlainTextEdit::textChanged, this, [this] {
@@ -294,6 +318,14 @@ ShortcutTable CalendarView::ExtraShortcuts() const {
 }
 
 void CalendarView::HandleCommand(int command, int param) {
+  if (command == kCmdAlarmsCleared) {
+    // The alarms' markers go.
+    if (mode_ == kDayMode) return Reload();
+    week_page_->update();
+    month_page_->update();
+    return;
+  }
+  if (mode_ != kDayMode) return HandleOverviewCommand(command, param);
   switch (command) {
     case kCmdRecurringToggle:
       return RecurringToggle();
@@ -347,12 +379,15 @@ void CalendarView::HandleCommand(int command, int param) {
       return;
     case kCmdDayPage:
       return;
-    case kCmdGraph:
     case kCmdWeekPage:
+      return ShowMode(kWeekMode);
     case kCmdMonthPage:
+      return ShowMode(kMonthMode);
+    case kCmdGraph:
+      return Graph();
     case kCmdViewSearch:
-      // The free-time overview, the week and month pages and the search come
-      // with their own work; until then the commands only beep.
+      // The search comes with its own work; until then the command only
+      // beeps.
       context_.host.Beep();
       return;
     default:
@@ -483,6 +518,102 @@ void CalendarView::Reload() {
   RebuildStartTimes();
   editing_->editor.ShowDay(core_->module.date());
   ShowReset();
+}
+
+// ---------------------------------------------------------------------------
+// The week and month pages
+
+void CalendarView::ShowMode(int mode) {
+  if (mode == mode_) {
+    if (mode != kDayMode) RebuildOverview();
+    return;
+  }
+  mode_ = mode;
+  day_button_->SetOn(mode == kDayMode);
+  week_button_->SetOn(mode == kWeekMode);
+  month_button_->SetOn(mode == kMonthMode);
+  day_controls_->setVisible(mode == kDayMode);
+  // Without the editor the side panel keeps only the page buttons' width.
+  if (auto* side = findChild<QWidget*>("editor_panel")) {
+    side->setFixedWidth(mode == kDayMode ? kEditorPanelWidth
+                                         : side->layout()->itemAt(0)->sizeHint().width() + 24);
+  }
+  if (mode == kDayMode) {
+    pages_->setCurrentWidget(page_);
+    Reload();
+    return;
+  }
+  pages_->setCurrentWidget(mode == kWeekMode ? week_page_ : month_page_);
+  HandleOverviewCommand(kCmdRebuildPage, 0);
+}
+
+void CalendarView::HandleOverviewCommand(int command, int param) {
+  switch (command) {
+    case kCmdRebuildPage:
+      return RebuildOverview();
+    case kCmdNextPage:
+    case kCmdPageOn:
+      return StepOverview(true);
+    case kCmdPreviousPage:
+    case kCmdPageBack:
+      return StepOverview(false);
+    case kCmdViewRefresh:
+    case kCmdDayPage:
+      return ShowMode(kDayMode);
+    case kCmdWeekPage:
+      return ShowMode(kWeekMode);
+    case kCmdMonthPage:
+      return ShowMode(kMonthMode);
+    case kCmdSuggestions:
+      return context_.host.Inform(kStrSuggestionsDayPageOnly);
+    case kCmdNextControl:
+      focusNextChild();
+      return;
+    case kCmdPreviousControl:
+      focusPreviousChild();
+      return;
+    default:
+      (void)param;
+      return;
+  }
+}
+
+void CalendarView::RebuildOverview() {
+  const Date& shown = core_->module.date();
+  if (mode_ == kWeekMode) {
+    week_page_->ShowWeek(WeekStart(shown));
+  } else {
+    month_page_->ShowMonth(shown);
+  }
+}
+
+void CalendarView::StepOverview(bool forward) {
+  Date& shown = core_->module.date();
+  if (mode_ == kWeekMode) {
+    std::optional<Date> monday = StepWeek(week_page_->first(), forward);
+    if (!monday) return context_.host.Beep();
+    week_page_->ShowWeek(*monday);
+    // The Calendar's date becomes the week's Monday (its first day in the
+    // calendar, for the calendar's first week).
+    shown = FirstDayInCalendar(*monday).value_or(shown);
+    return;
+  }
+  Date month = month_page_->first();
+  if ((forward ? NextMonth(&month) : PrevMonth(&month)) < 0) return context_.host.Beep();
+  month_page_->ShowMonth(month);
+  shown = month;
+}
+
+void CalendarView::OpenDay(const Date& date) {
+  core_->module.date() = date;
+  ShowMode(kDayMode);
+}
+
+void CalendarView::Graph() {
+  const WorkingHours hours = core_->options.ReadWorkingHours();
+  FreeTimeDialog dialog(core_->store, context_.host, context_.national, core_->module.date(),
+                        hours.from, hours.to, this);
+  dialog.exec();
 }
 
 // ---------------------------------------------------------------------------

@@ -12,6 +12,11 @@
 // command of the day page arrives through HandleCommand, whether from a
 // control, a key or the frame.
 //
+// The week (58) and month (59) pages replace the painted page and hide the
+// day page's controls; while one is shown, the view's commands go to it
+// (7 rebuild, 93 next, 94 previous, 400 back to the day page); a click on a
+// day opens it in the day page.
+//
 // The view refuses to be closed by the user (message 1034); the frame
 // destroys it at shutdown.
 #ifndef TARVOK_CALENDAR_VIEW_CALENDAR_VIEW_H_
@@ -25,6 +30,7 @@
 class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
+class QStackedWidget;
 
 namespace tarvok {
 
@@ -33,8 +39,10 @@ class AppointmentEditor;
 class DayAppointmentList;
 class DayPage;
 class TimeField;
+class OverviewPage;
 class ToggleButton;
 struct AppointmentDraft;
+struct Date;
 
 class CalendarView : public OrganizerView {
   Q_OBJECT
@@ -55,7 +63,13 @@ class CalendarView : public OrganizerView {
   // New after Reset, a change after a row was selected.
   bool editing_new() const;
 
+  // The page mode: 1 day, 2 week, 3 month.
+  enum PageMode { kDayMode = 1, kWeekMode = 2, kMonthMode = 3 };
+  int page_mode() const { return mode_; }
+
   DayPage* page() const { return page_; }
+  OverviewPage* week_page() const { return week_page_; }
+  OverviewPage* month_page() const { return month_page_; }
   AnalogueClock* clock() const { return clock_; }
   QPlainTextEdit* editor() const { return editor_; }
   QListWidget* start_times() const { return times_; }
@@ -87,6 +101,13 @@ class CalendarView : public OrganizerView {
   void MoveSelection(int step);
   void Turn(bool forward);
   void Reload();
+  // The week and month pages.
+  void ShowMode(int mode);
+  void HandleOverviewCommand(int command, int param);
+  void RebuildOverview();
+  void StepOverview(bool forward);
+  void OpenDay(const Date& date);
+  void Graph();
 
   void SelectRow(int row);
   void RebuildStartTimes();
@@ -109,8 +130,13 @@ class CalendarView : public OrganizerView {
   std::unique_ptr<Core> core_;
   std::unique_ptr<Editing> editing_;
   bool telling_views_ = false;
+  int mode_ = kDayMode;
 
   DayPage* page_ = nullptr;
+  OverviewPage* week_page_ = nullptr;
+  OverviewPage* month_page_ = nullptr;
+  QStackedWidget* pages_ = nullptr;
+  QWidget* day_controls_ = nullptr;  // what the week and month pages hide
   AnalogueClock* clock_ = nullptr;
   QListWidget* times_ = nullptr;
   QPlainTextEdit* editor_ = nullptr;

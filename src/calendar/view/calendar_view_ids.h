@@ -30,6 +30,11 @@ inline constexpr int kCmdDayPage = 57;
 inline constexpr int kCmdWeekPage = 58;
 inline constexpr int kCmdMonthPage = 59;
 inline constexpr int kCmdSuggestions = 403;
+// The week and month pages: rebuild for the Calendar's date, next and
+// previous week or month. (On the day page, 7 is "&Ok".)
+inline constexpr int kCmdRebuildPage = 7;
+inline constexpr int kCmdNextPage = 93;
+inline constexpr int kCmdPreviousPage = 94;
 
 // The frame's commands the day page takes, under the names they have here.
 inline constexpr int kCmdCopyText = kCmdCopy;

@@ -139,8 +139,8 @@ TEST_F(CalendarViewTest, OpensOnTheCalendarDateWithTheWorkingHoursAsStartTimes) 
   EXPECT_EQ(view.draft().start, From24Hour(7, 0));
   EXPECT_FALSE(Enabled(kCmdStore));
   EXPECT_FALSE(Enabled(kCmdDeleteAppointment));
-  EXPECT_FALSE(Enabled(kCmdGraph));
-  EXPECT_FALSE(Enabled(kCmdWeekPage));
+  EXPECT_TRUE(Enabled(kCmdGraph));
+  EXPECT_TRUE(Enabled(kCmdWeekPage));
   EXPECT_TRUE(ToggleOn(kCmdDayPage));
   EXPECT_EQ(frame_.posted, std::vector<int>{400});
 }
@@ -470,9 +470,13 @@ TEST_F(CalendarViewTest, ForwardsAndBeepsAsTheDayPageTableSays) {
   view.HandleCommand(kCmdForward14, 0);
   EXPECT_EQ(frame_.sent, (std::vector<int>{5, 4, 3}));
   view.HandleCommand(kCmdViewSearch, 0);
-  view.HandleCommand(kCmdGraph, 0);
   view.HandleCommand(kCmdDeleteAppointment, 0);  // nothing selected
-  EXPECT_EQ(host_.beeps(), 3);
+  EXPECT_EQ(host_.beeps(), 2);
+  // Graph opens the free-time overview of the shown day.
+  ModalDriver driver;
+  driver.Expect("DLG_PREGLED", [](QWidget* dialog) { static_cast<QDialog*>(dialog)->reject(); });
+  view.HandleCommand(kCmdGraph, 0);
+  EXPECT_TRUE(driver.done());
   view.HandleCommand(kCmdEnableOk, 0);
   EXPECT_TRUE(Enabled(kCmdStore));
 }

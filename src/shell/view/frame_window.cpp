@@ -34,6 +34,8 @@
 #include "shell/view/speed_panel.h"
 #include "shell/view/users_options_dialog.h"
 #include "shell/view/view_host.h"
+#include "platform/installation_root.h"
+#include "users/background_reminder.h"
 #include "users/user_settings.h"
 #include "users/users_dialog_model.h"
 #include "users/workspace.h"
@@ -108,6 +110,8 @@ FrameWindow::FrameWindow(const Services& services, QWidget* parent)
   band_->ShowView(*FindViewKind(kViewCalendar));
   ApplyShortcutTable(kViewCalendar);
   UpdateCommandStates();
+  // Nothing to start while the reminder starts with the session anyway.
+  if (IsBackgroundReminderRegistered()) actions_->at(kCmdStartBackground)->setEnabled(false);
 }
 
 FrameWindow::~FrameWindow() {
@@ -395,10 +399,10 @@ void FrameWindow::CloseSoon() {
 }
 
 void FrameWindow::StartBackground() {
-  if (!services_.host.StartProgram(kReminderProgram, {})) {
-    services_.host.Inform(0, kReminderMissingText);
-    return;
-  }
+  const std::string root = services_.workspace != nullptr
+                               ? services_.workspace->user().program_directory
+                               : InstallationRoot();
+  if (!StartBackgroundReminder(services_.host, root)) return;
   actions_->at(kCmdStartBackground)->setEnabled(false);
 }
 

@@ -240,9 +240,12 @@ TEST_F(LoginDialogsTest, GettingStartedAndBackgroundOfTheUsersDialog) {
   ASSERT_EQ(host_.messages().size(), 1u);
   EXPECT_EQ(host_.messages()[0].text, "Cannot find Reminder.exe");
   EXPECT_TRUE(FindControl<QPushButton>(&dialog, 120)->isEnabled());
+  TempDir config;  // the autostart entry goes there
+  ASSERT_EQ(setenv("XDG_CONFIG_HOME", config.path().c_str(), 1), 0);
   host_.set_programs_start(true);
   Click(&dialog, 120);
-  EXPECT_EQ(host_.started_programs().back(), "Reminder");
+  ASSERT_EQ(unsetenv("XDG_CONFIG_HOME"), 0);
+  EXPECT_EQ(host_.started_programs().back(), "tarvok-reminder");
   EXPECT_FALSE(FindControl<QPushButton>(&dialog, 120)->isEnabled());
 }
 

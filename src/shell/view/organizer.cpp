@@ -14,6 +14,7 @@
 #include "shell/view/frame_placement.h"
 #include "shell/view/qt_host.h"
 #include "shell/view/splash_window.h"
+#include "users/background_reminder.h"
 #include "users/sample_user.h"
 #include "users/workspace.h"
 
@@ -50,7 +51,7 @@ bool Organizer::Start(const std::string& root, bool with_splash) {
   }
 
   LoginFlow login(root, services_.fs, services_.host);
-  if (login.Login(services_.login) != 1) {
+  if (login.Login(services_.login, IsBackgroundReminderRegistered()) != 1) {
     splash_.reset();
     return false;
   }
