@@ -133,54 +133,44 @@ bool ChainList::WriteNext(int64_t offset, int32_t next) {
   return file_->WriteAt(offset + kRecordNextOffset, bytes, sizeof bytes);
 }
 
-int ChainList::Insert(int32_t* head, const uint8_t* fixed, std::string_view text, InsertMode mode) {
+int ChainList::FindPlace(int32_t head, const uint8_t* fixed, InsertMode mode, Place* place) {
   if (file_ == nullptr) return -1;
-  if (*head == -1) {
-    int32_t offset = Append(-1, fixed, text);
-    if (offset < 0) return -1;
-    *head = offset;
-    current_ = offset;
-    return 1;
-  }
-  // Find the place first: nothing is written for a damaged chain or a
-  // refused duplicate.
   const int64_t max_records = MaxRecords();
-  int64_t previous = -1;
-  int32_t at = *head;
-  for (int64_t steps = 0; steps <= max_records; ++steps) {
+  int32_t previous = -1;
+  int32_t at = head;
+  for (int64_t steps = 0; at != -1; ++steps) {
+    if (steps > max_records) return -1;  // a cycle
     Header header;
     if (!ReadKey(at, &header)) return -1;
-    int order = compare_(key_.data() + kRecordHeaderSize, fixed);
+    const int order = compare_(key_.data() + kRecordHeaderSize, fixed);
     if (order == kSameItem && mode == InsertMode::kRefuseEqual) {
       current_ = at;
       return kDuplicate;
     }
-    if (order == kSameItem || order == kSortsBefore) {
-      int32_t offset = Append(at, fixed, text);
-      if (offset < 0) return -1;
-      if (previous == -1) {
-        *head = offset;
-      } else if (!WriteNext(previous, offset)) {
-        Unappend(offset);
-        return -1;
-      }
-      current_ = offset;
-      return 1;
-    }
-    if (header.next == -1) {
-      int32_t offset = Append(-1, fixed, text);
-      if (offset < 0) return -1;
-      if (!WriteNext(at, offset)) {
-        Unappend(offset);
-        return -1;
-      }
-      current_ = offset;
-      return 1;
-    }
+    if (order == kSameItem || order == kSortsBefore) break;
     previous = at;
     at = header.next;
   }
-  return -1;  // a cycle
+  *place = Place{previous, at};
+  return 1;
+}
+
+int ChainList::Insert(int32_t* head, const uint8_t* fixed, std::string_view text, InsertMode mode) {
+  // Find the place first: nothing is written for a damaged chain or a
+  // refused duplicate.
+  Place place;
+  const int found = FindPlace(*head, fixed, mode, &place);
+  if (found != 1) return found;
+  const int32_t offset = Append(place.next, fixed, text);
+  if (offset < 0) return -1;
+  if (place.previous == -1) {
+    *head = offset;
+  } else if (!WriteNext(place.previous, offset)) {
+    Unappend(offset);
+    return -1;
+  }
+  current_ = offset;
+  return 1;
 }
 
 int ChainList::Delete(int32_t* head, const uint8_t* key) {

@@ -46,6 +46,19 @@ class ChainList {
   [[nodiscard]] int Insert(int32_t* head, const uint8_t* fixed, std::string_view text,
                            InsertMode mode);
 
+  // Where a record goes in a chain: after `previous` (-1: it becomes the
+  // head) and before `next` (-1: it ends the chain).
+  struct Place {
+    int32_t previous = -1;
+    int32_t next = -1;
+  };
+
+  // Finds, in one walk of the chain headed by `head`, the place Insert would
+  // put the record with fixed part `fixed`. 1 with *place, -2 for an equal
+  // key with kRefuseEqual (current = the existing record), -1 for a damaged
+  // chain. Nothing is written.
+  [[nodiscard]] int FindPlace(int32_t head, const uint8_t* fixed, InsertMode mode, Place* place);
+
   // Removes the first record whose compare with `key` (at least K bytes of a
   // fixed part) gives kSameItem. 1 when found (*head may have changed; current
   // = the record before it, or -1 when it was the head; next = the record
