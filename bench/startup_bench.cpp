@@ -63,7 +63,7 @@ struct Finished {
 };
 
 // Runs `argv` with `extra` added to the environment, stdout captured (to
-// /dev/null when `keep` is false), and waits for it.
+// /dev/null when `keep` is false) and stderr dropped, and waits for it.
 Finished Run(const std::vector<std::string>& argv, const std::vector<std::string>& extra,
              bool keep = true) {
   std::vector<std::string> env_strings;
@@ -92,6 +92,9 @@ Finished Run(const std::vector<std::string>& argv, const std::vector<std::string
   } else {
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
   }
+  // What the programs say on stderr (Qt's notes on the offscreen platform)
+  // is no part of the measurement.
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
   posix_spawn_file_actions_addclose(&actions, pipe_fds[0]);
   posix_spawn_file_actions_addclose(&actions, pipe_fds[1]);
   Finished finished;

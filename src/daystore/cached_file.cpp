@@ -1,13 +1,27 @@
 #include "daystore/cached_file.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 namespace tarvok {
 
 CachedFile::CachedFile(std::unique_ptr<File> file, uint64_t cached_from, size_t capacity_pages)
-    : file_(std::move(file)), base_(cached_from), capacity_(capacity_pages) {
+    : file_(std::move(file)),
+      base_(cached_from),
+      capacity_(capacity_pages == 0 ? 0 : std::bit_ceil(capacity_pages)) {
   if (capacity_ > 0) size_ = file_->Size();
+}
+
+const uint8_t* CachedFile::View(uint64_t offset, size_t n) {
+  if (!caching() || offset < base_ || offset > static_cast<uint64_t>(size_) ||
+      n > static_cast<uint64_t>(size_) - offset) {
+    return nullptr;
+  }
+  const size_t in_page = static_cast<size_t>((offset - base_) % kCachePageSize);
+  if (n > kCachePageSize - in_page) return nullptr;
+  const uint8_t* page = Page((offset - base_) / kCachePageSize);
+  return page == nullptr ? nullptr : page + in_page;
 }
 
 size_t CachedFile::cached_pages() const {
@@ -17,17 +31,15 @@ size_t CachedFile::cached_pages() const {
 }
 
 const uint8_t* CachedFile::Page(uint64_t page) {
-  const size_t slot = static_cast<size_t>(page % capacity_);
-  if (slot < tags_.size() && tags_[slot] == page + 1) return bytes_.data() + slot * kCachePageSize;
+  const size_t slot = SlotOf(page);
+  if (slot < tags_.size() && tags_[slot] == page + 1) return pages_[slot].get();
   if (slot >= tags_.size()) {
-    // Grow by half again, so a file read page by page is not copied at
-    // every new page; a small file costs little.
-    const size_t size = std::min(capacity_, std::max(slot + 1, tags_.size() + tags_.size() / 2));
-    tags_.resize(size, 0);
-    bytes_.resize(size * kCachePageSize);
+    tags_.resize(slot + 1, 0);
+    pages_.resize(slot + 1);
   }
   tags_[slot] = 0;
-  uint8_t* bytes = bytes_.data() + slot * kCachePageSize;
+  if (pages_[slot] == nullptr) pages_[slot] = std::make_unique_for_overwrite<uint8_t[]>(kCachePageSize);
+  uint8_t* bytes = pages_[slot].get();
   const uint64_t start = base_ + page * kCachePageSize;
   const int64_t wanted =
       std::min<int64_t>(kCachePageSize, std::max<int64_t>(size_ - static_cast<int64_t>(start), 0));
@@ -75,9 +87,9 @@ void CachedFile::Update(uint64_t offset, const uint8_t* bytes, size_t n) {
     const uint64_t page = at / kCachePageSize;
     const size_t in_page = static_cast<size_t>(at % kCachePageSize);
     const size_t take = std::min(n, kCachePageSize - in_page);
-    const size_t slot = static_cast<size_t>(page % capacity_);
+    const size_t slot = SlotOf(page);
     if (slot < tags_.size() && tags_[slot] == page + 1) {
-      std::memcpy(bytes_.data() + slot * kCachePageSize + in_page, bytes, take);
+      std::memcpy(pages_[slot].get() + in_page, bytes, take);
     }
     bytes += take;
     at += take;
@@ -90,9 +102,9 @@ void CachedFile::Zero(uint64_t from, uint64_t to) {
     const uint64_t page = (from - base_) / kCachePageSize;
     const size_t in_page = static_cast<size_t>((from - base_) % kCachePageSize);
     const size_t take = static_cast<size_t>(std::min<uint64_t>(to - from, kCachePageSize - in_page));
-    const size_t slot = static_cast<size_t>(page % capacity_);
+    const size_t slot = SlotOf(page);
     if (slot < tags_.size() && tags_[slot] == page + 1) {
-      std::memset(bytes_.data() + slot * kCachePageSize + in_page, 0, take);
+      std::memset(pages_[slot].get() + in_page, 0, take);
     }
     from += take;
   }
@@ -133,7 +145,7 @@ bool CachedFile::Truncate(uint64_t size) {
 
 void CachedFile::Reset() {
   tags_.clear();
-  bytes_.clear();
+  pages_.clear();
   size_ = file_->Size();
 }
 

@@ -29,7 +29,8 @@ inline constexpr size_t kCachePageSize = 16384;
 
 class CachedFile final : public File {
  public:
-  // capacity_pages 0 caches nothing (every call goes to `file`).
+  // capacity_pages 0 caches nothing (every call goes to `file`); any other
+  // number is rounded up to a power of two.
   CachedFile(std::unique_ptr<File> file, uint64_t cached_from, size_t capacity_pages);
 
   bool ReadAt(uint64_t offset, void* buffer, size_t n) override;
@@ -39,6 +40,11 @@ class CachedFile final : public File {
   bool Truncate(uint64_t size) override;
   bool Sync() override { return file_->Sync(); }
   bool IsAt(const std::string& path) override { return file_->IsAt(path); }
+
+  // The `n` bytes at `offset` where they lie in the cache, valid until the
+  // next call; nullptr when they are not all in one page (or not cached):
+  // read them with ReadAt then. Saves a copy on the walks over chains.
+  [[nodiscard]] const uint8_t* View(uint64_t offset, size_t n);
 
   // Pages held now, for tests and memory figures.
   [[nodiscard]] size_t cached_pages() const;
@@ -55,14 +61,19 @@ class CachedFile final : public File {
   // Forgets every page and learns the size again, after a failure.
   void Reset();
   [[nodiscard]] bool caching() const { return capacity_ > 0 && size_ >= 0; }
+  [[nodiscard]] size_t SlotOf(uint64_t page) const {
+    return static_cast<size_t>(page & (capacity_ - 1));
+  }
 
   std::unique_ptr<File> file_;
   uint64_t base_;
-  size_t capacity_;
+  size_t capacity_;  // a power of two, or 0
   int64_t size_ = -1;  // the file's size; -1 when unknown (nothing is cached)
   // The page held by each slot plus one; 0 is none.
   std::vector<uint64_t> tags_;
-  std::vector<uint8_t> bytes_;  // kCachePageSize bytes a slot
+  // kCachePageSize bytes a slot, each allocated when first used, so that a
+  // growing cache never copies the pages it holds.
+  std::vector<std::unique_ptr<uint8_t[]>> pages_;
 };
 
 }  // namespace tarvok

@@ -95,7 +95,7 @@ TEST(CachedFileTest, ReadsAgreeWithTheFileThroughWritesTruncationsAndFailures) {
     }
     ASSERT_EQ(cached.Size(), static_cast<int64_t>(bytes.size()));
   }
-  EXPECT_LE(cached.cached_pages(), 3u);
+  EXPECT_LE(cached.cached_pages(), 4u);  // 3 rounded up to a power of two
 }
 
 // The same random day-store work on two organiz.fl files, one read and

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <new>
 
+#include "common/coding.h"
 #include "common/format.h"
 #include "common/string_ids.h"
 #include "common/string_table.h"
@@ -92,6 +93,12 @@ int DayDirectory::ReadSlot(int day_number, DaySlot* slot) const {
   if (day_number < 0 || day_number >= kDayCount || bytes_.empty()) return -1;
   *slot = DaySlot::DecodeFrom(bytes_.data() + static_cast<size_t>(day_number) * kDaySlotSize);
   return 1;
+}
+
+int32_t DayDirectory::Head(int day_number, SlotField field) const {
+  if (day_number < 0 || day_number >= kDayCount || bytes_.empty()) return kNoRecord;
+  return DecodeInt32(bytes_.data() + static_cast<size_t>(day_number) * kDaySlotSize +
+                     DaySlot::HeadOffset(field));
 }
 
 int DayDirectory::WriteSlot(int day_number, const DaySlot& slot) {

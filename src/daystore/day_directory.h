@@ -81,6 +81,11 @@ class DayDirectory {
   // closed directory), else 1.
   [[nodiscard]] int ReadSlot(int day_number, DaySlot* slot) const;
 
+  // The head field `field` of slot `day_number` alone (walks over every day
+  // read no more); kNoRecord for a number outside the range or a closed
+  // directory.
+  [[nodiscard]] int32_t Head(int day_number, SlotField field) const;
+
   // Writes the 29 bytes of slot `day_number` to the file and, once written, to
   // memory; -1 for a number outside the range or a failed write (nothing
   // changes then), else 1.
