@@ -3,16 +3,21 @@
 // nanoseconds) and its peak resident memory (VmHWM, in kB) as
 //   painted <ns> <kB>
 // on stdout and ends at once. The start-up benchmark started it and knows
-// when.
+// when. With TARVOK_PROBE_GRAB=FILE.png set, the painted window is saved
+// there first, to see what was measured.
 #ifndef TARVOK_BENCH_PAINT_PROBE_H_
 #define TARVOK_BENCH_PAINT_PROBE_H_
 
 #include <QEvent>
 #include <QObject>
+#include <QPixmap>
+#include <QPointer>
 #include <QString>
 #include <QTimer>
+#include <QWidget>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <unistd.h>
@@ -39,13 +44,16 @@ class PaintProbe : public QObject {
     if (event->type() == QEvent::Paint && !done_ && watched->objectName() == name_) {
       done_ = true;
       // Once the paint event is through.
-      QTimer::singleShot(0, [] {
+      QPointer<QWidget> widget = qobject_cast<QWidget*>(watched);
+      QTimer::singleShot(0, [widget] {
         timespec now;
         clock_gettime(CLOCK_MONOTONIC, &now);
         std::printf("painted %lld %ld\n",
                     static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec,
                     PeakResidentKb());
         std::fflush(stdout);
+        const char* grab = std::getenv("TARVOK_PROBE_GRAB");
+        if (grab != nullptr && widget != nullptr) (void)widget->window()->grab().save(grab);
         _exit(0);
       });
     }
