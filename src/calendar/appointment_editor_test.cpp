@@ -1,7 +1,6 @@
 #include "calendar/appointment_editor.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <deque>
 #include <string>
@@ -235,9 +234,10 @@ TEST_F(AppointmentEditorTest, DeleteConfirmsASingleWhenAskedAndAsksTheScopeOfASe
 
 TEST_F(AppointmentEditorTest, ADayEndingAtDamageIsToldOnce) {
   ASSERT_TRUE(Enter(9, 0, "dentist").done);
-  // The store cut short: the last record's text runs past the end.
-  const std::string path = dir_.File("organiz.fl");
-  ASSERT_EQ(::truncate(path.c_str(), LocalFileSystem().FileSize(path) - 1), 0);
+  // The store cut short: the last record's text runs past the end. The
+  // workspace's own handle cuts it, since it is the file's one writer.
+  File& file = *directory_.file();
+  ASSERT_TRUE(file.Truncate(static_cast<uint64_t>(file.Size() - 1)));
   host_.ClearMessages();
   editor_.ShowDay(kMonday);
   editor_.ShowDay(kMonday);

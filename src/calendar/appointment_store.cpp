@@ -2,6 +2,7 @@
 
 #include "calendar/appointment_text.h"
 #include "common/result.h"
+#include "daystore/chain_batch.h"
 #include "daystore/day_record.h"
 
 namespace tarvok {
@@ -41,6 +42,31 @@ int AppointmentStore::Insert(const AppointmentRecord& record, std::string_view t
   }
   if (offset != nullptr && (result == kOk || result == kDuplicate)) *offset = list_.Current();
   return result;
+}
+
+int AppointmentStore::InsertMany(const std::vector<AppointmentRecord>& records,
+                                 std::string_view text, std::vector<int32_t>* offsets) {
+  const std::string variable = StoredAppointmentText(text);
+  std::vector<uint8_t> fixed(records.size() * AppointmentRecord::kEncodedSize);
+  std::vector<DayInsert> inserts(records.size());
+  for (size_t i = 0; i < records.size(); ++i) {
+    uint8_t* at = fixed.data() + i * AppointmentRecord::kEncodedSize;
+    records[i].EncodeTo(at);
+    inserts[i] = DayInsert{DayNumber(records[i].date), at, variable};
+    if (inserts[i].day < 0) return kFail;
+  }
+  return InsertOnDays(directory_, list_, SlotField::kAppointmentHead, InsertMode::kRefuseEqual,
+                      inserts, offsets);
+}
+
+int AppointmentStore::SlotFree(const Date& date, const TimeOfDay& start) {
+  const int day = DayNumber(date);
+  DaySlot slot;
+  if (day < 0 || directory_.ReadSlot(day, &slot) != 1) return kFail;
+  uint8_t key[AppointmentRecord::kEncodedSize] = {};
+  KeyOf(start, key);
+  ChainList::Place place;
+  return list_.FindPlace(slot.appointment_head, key, InsertMode::kRefuseEqual, &place);
 }
 
 int AppointmentStore::Replace(const TimeOfDay& old_start, const AppointmentRecord& record,

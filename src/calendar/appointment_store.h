@@ -38,6 +38,19 @@ class AppointmentStore {
   [[nodiscard]] int Insert(const AppointmentRecord& record, std::string_view text,
                            int32_t* offset = nullptr);
 
+  // Inserts one appointment on each of many days (dates strictly ascending,
+  // the slot of each record's start free), as one piece of work: every record
+  // is written once and every slot once (daystore/chain_batch.h). 1 with the
+  // records' offsets in *offsets; -2 when a slot is taken, -1 for a date out
+  // of order or outside the calendar, a damaged chain or a failed write, with
+  // nothing changed.
+  [[nodiscard]] int InsertMany(const std::vector<AppointmentRecord>& records,
+                               std::string_view text, std::vector<int32_t>* offsets);
+
+  // Whether the slot of `start` on `date` is free: 1, -2 when an appointment
+  // starts in it, -1 for a date outside the calendar or a damaged chain.
+  [[nodiscard]] int SlotFree(const Date& date, const TimeOfDay& start);
+
   // Replaces the appointment that starts in the slot of `old_start` on
   // record.date by `record`, which starts in the same slot: the new version
   // is written before the old one is let go, so a failure leaves the old one

@@ -230,10 +230,19 @@ int CalendarService::ExpandSeries(const AppointmentRecord& record, std::string_v
   series.series_id = ids_.NewId();
   if (series_id != nullptr) *series_id = series.series_id;
   if (series.series_id < 0) return 0;
-  // A series is stored whole or not at all.
+  // A series is stored whole or not at all: the occurrences whose slot is
+  // free go in as one batch, the clashing ones through the clash dialog.
   DayStoreChange change(store_.directory());
-  int stored = 0;
-  for (const Date& date : OccurrenceDates(series.rule)) {
+  std::vector<Date> stored_on;
+  std::vector<Date> clashes;
+  if (StoreFreeOccurrences(series, text, &stored_on, &clashes) != kOk) {
+    TakeBack(change);
+    ids_.GiveBack(series.series_id);
+    Refuse(Refusal::Own("The series could not be stored."));
+    return -1;
+  }
+  int stored = static_cast<int>(stored_on.size());
+  for (const Date& date : clashes) {
     int result = StoreOccurrence(series, text, date);
     if (result == kFail) {
       // The ids of the occurrences taken back are not given back: a failed
@@ -247,6 +256,30 @@ int CalendarService::ExpandSeries(const AppointmentRecord& record, std::string_v
   change.Commit();
   if (stored == 0) ids_.GiveBack(series.series_id);
   return stored;
+}
+
+int CalendarService::StoreFreeOccurrences(const AppointmentRecord& series, std::string_view text,
+                                          std::vector<Date>* stored_on,
+                                          std::vector<Date>* clashes) {
+  std::vector<AppointmentRecord> records;
+  for (const Date& date : OccurrenceDates(series.rule)) {
+    if (store_.SlotFree(date, series.start) != kOk) {
+      clashes->push_back(date);
+      continue;
+    }
+    records.push_back(series);
+    records.back().date = date;
+  }
+  std::vector<int32_t> ids;
+  if (ids_.NewIds(records.size(), &ids) != kOk) return kFail;
+  for (size_t i = 0; i < records.size(); ++i) records[i].item_id = ids[i];
+  std::vector<int32_t> offsets;
+  if (store_.InsertMany(records, text, &offsets) != kOk) {
+    for (auto id = ids.rbegin(); id != ids.rend(); ++id) ids_.GiveBack(*id);
+    return kFail;
+  }
+  for (const AppointmentRecord& record : records) stored_on->push_back(record.date);
+  return kOk;
 }
 
 EditOutcome CalendarService::StoreNew(const EditContext& context, const AppointmentDraft& draft) {

@@ -185,6 +185,12 @@ class CalendarService {
   [[nodiscard]] int StoreWithClash(AppointmentRecord record, std::string_view text,
                                    bool skip_allowed, int32_t* offset, TimeOfDay* stored_at,
                                    int32_t kept_id = kNoId);
+  // Stores the occurrences of `series` whose slot is free in one batch, each
+  // with a fresh itemId (*stored_on gets their dates), and lists the other
+  // dates in *clashes for the clash dialog. 1, or -1 with nothing stored.
+  [[nodiscard]] int StoreFreeOccurrences(const AppointmentRecord& series, std::string_view text,
+                                         std::vector<Date>* stored_on,
+                                         std::vector<Date>* clashes);
   // Puts back what a failed change of many records wrote; says so when even
   // that failed.
   void TakeBack(DayStoreChange& change);

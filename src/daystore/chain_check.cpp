@@ -84,7 +84,9 @@ class Checker {
   void Problem(std::string line) { problems_->push_back(std::move(line)); }
 
   void Walk(int slot, const RecordKind& kind, int32_t head) {
-    const std::string where = SlotLabel(slot, kind.field);
+    // The texts of a problem are made only when there is one: a sound
+    // store of tens of thousands of records makes none.
+    auto where = [&] { return SlotLabel(slot, kind.field); };
     const int64_t head_size = kRecordHeaderSize + kind.fixed_size;
     std::unordered_set<int64_t> in_this_chain;
     std::vector<uint8_t> bytes(head_size);
@@ -92,38 +94,40 @@ class Checker {
     int64_t previous = -1;
     int64_t at = head;
     while (at != kNoRecord) {
-      const std::string from =
-          previous == -1 ? std::string("the head") : Format("the record at %" PRId64, previous);
+      auto from = [&] {
+        return previous == -1 ? std::string("the head")
+                              : Format("the record at %" PRId64, previous);
+      };
       if (at < kDirectorySize) {
-        Problem(Format("%s: %s points to %" PRId64 ", inside the day directory", where.c_str(),
-                       from.c_str(), at));
+        Problem(Format("%s: %s points to %" PRId64 ", inside the day directory", where().c_str(),
+                       from().c_str(), at));
         return;
       }
       if (file_size_ < 0 || at > file_size_ - head_size) {
         Problem(Format("%s: %s points to %" PRId64 ", outside the file (%" PRId64 " bytes)",
-                       where.c_str(), from.c_str(), at, file_size_));
+                       where().c_str(), from().c_str(), at, file_size_));
         return;
       }
       if (in_this_chain.count(at)) {
         Problem(Format("%s: the chain runs in a cycle (%s leads back to %" PRId64 ")",
-                       where.c_str(), from.c_str(), at));
+                       where().c_str(), from().c_str(), at));
         return;
       }
       auto owner = owners_.find(at);
       if (owner != owners_.end()) {
-        Problem(Format("%s: the record at %" PRId64 " also belongs to %s", where.c_str(), at,
+        Problem(Format("%s: the record at %" PRId64 " also belongs to %s", where().c_str(), at,
                        SlotLabel(owner->second.slot, owner->second.field).c_str()));
         return;
       }
       if (!directory_.file()->ReadAt(at, bytes.data(), bytes.size())) {
-        Problem(Format("%s: the record at %" PRId64 " cannot be read", where.c_str(), at));
+        Problem(Format("%s: the record at %" PRId64 " cannot be read", where().c_str(), at));
         return;
       }
       const uint32_t text_length = DecodeFixed32(bytes.data() + kRecordTextLengthOffset);
       if (text_length > file_size_ - at - head_size) {
         Problem(Format("%s: the record at %" PRId64 " has a text of %u bytes, past the end of "
                        "the file",
-                       where.c_str(), at, text_length));
+                       where().c_str(), at, text_length));
         return;
       }
       const uint8_t* fixed = bytes.data() + kRecordHeaderSize;
@@ -132,10 +136,10 @@ class Checker {
         if (order == kSortsBefore) {
           Problem(Format("%s: the record at %" PRId64
                          " is out of order after the record at %" PRId64,
-                         where.c_str(), at, previous));
+                         where().c_str(), at, previous));
         } else if (order == kSameItem && kind.mode == InsertMode::kRefuseEqual) {
           Problem(Format("%s: the record at %" PRId64 " repeats the key of the record at %" PRId64,
-                         where.c_str(), at, previous));
+                         where().c_str(), at, previous));
         }
       }
       in_this_chain.insert(at);

@@ -6,15 +6,9 @@
 #include "common/coding.h"
 #include "common/result.h"
 #include "daystore/day_directory.h"
+#include "daystore/journaled_file.h"
 
 namespace tarvok {
-namespace {
-
-// Bytes read past the fixed part in the first read of a whole record, so that
-// a short text costs no second read.
-constexpr size_t kReadAhead = 128;
-
-}  // namespace
 
 ChainList::ChainList(const RecordKind& kind)
     : ChainList(kind.compare, kind.key_size, kind.fixed_size) {}
@@ -27,6 +21,11 @@ ChainList::ChainList(ChainCompare compare, uint32_t key_size, uint32_t fixed_siz
 
 void ChainList::Setup(File& file) {
   file_ = &file;
+  // Reads may come straight from organiz.fl's page cache, which lies under
+  // the journal of a change (writes always pass the journal).
+  File* base = &file;
+  if (auto* journaled = dynamic_cast<JournaledFile*>(base)) base = &journaled->inner();
+  cached_ = dynamic_cast<CachedFile*>(base);
   current_ = -1;
   next_ = -1;
   steps_ = 0;
@@ -35,6 +34,7 @@ void ChainList::Setup(File& file) {
 
 void ChainList::Close() {
   file_ = nullptr;
+  cached_ = nullptr;
   current_ = -1;
   next_ = -1;
 }
@@ -46,42 +46,46 @@ bool ChainList::Inside(int64_t offset, int64_t length) {
   return offset <= file_size_ && length <= file_size_ - offset;
 }
 
+const uint8_t* ChainList::Bytes(int64_t offset, size_t n, std::vector<uint8_t>* buffer) {
+  if (cached_ != nullptr) {
+    if (const uint8_t* bytes = cached_->View(static_cast<uint64_t>(offset), n)) return bytes;
+  }
+  buffer->resize(n);
+  return file_->ReadAt(offset, buffer->data(), n) ? buffer->data() : nullptr;
+}
+
 bool ChainList::ReadKey(int64_t offset, Header* header) {
   if (!Inside(offset, kRecordHeaderSize + fixed_size_)) return false;
-  if (!file_->ReadAt(offset, key_.data(), key_.size())) return false;
-  header->next = DecodeInt32(key_.data() + kRecordNextOffset);
-  header->text_length = DecodeFixed32(key_.data() + kRecordTextLengthOffset);
+  key_at_ = Bytes(offset, kRecordHeaderSize + key_size_, &key_);
+  if (key_at_ == nullptr) return false;
+  header->next = DecodeInt32(key_at_ + kRecordNextOffset);
+  header->text_length = DecodeFixed32(key_at_ + kRecordTextLengthOffset);
   if (!Inside(offset, kRecordHeaderSize + fixed_size_ + int64_t{header->text_length})) return false;
   return header->next == -1 || header->next >= kDirectorySize;
 }
 
 bool ChainList::ReadRecord(int64_t offset, Header* header, uint8_t* fixed, std::string* text,
                            int32_t text_length) {
-  if (!Inside(offset, kRecordHeaderSize + fixed_size_)) return false;
-  // One read for the header, the fixed part and the start of the text.
+  // The file's pages are cached (cached_file.h): each part is copied once,
+  // straight to where it goes, and the text only when it is wanted.
   const size_t head_size = kRecordHeaderSize + fixed_size_;
-  buffer_.resize(head_size + kReadAhead);
-  int64_t got = file_->ReadUpTo(offset, buffer_.data(), buffer_.size());
-  if (got < static_cast<int64_t>(head_size)) return false;
-  header->next = DecodeInt32(buffer_.data() + kRecordNextOffset);
-  header->text_length = DecodeFixed32(buffer_.data() + kRecordTextLengthOffset);
+  if (!Inside(offset, static_cast<int64_t>(head_size))) return false;
+  const uint8_t* bytes = Bytes(offset, head_size, &buffer_);
+  if (bytes == nullptr) return false;
+  header->next = DecodeInt32(bytes + kRecordNextOffset);
+  header->text_length = DecodeFixed32(bytes + kRecordTextLengthOffset);
   if (!Inside(offset, static_cast<int64_t>(head_size) + header->text_length)) return false;
   if (header->next != -1 && header->next < kDirectorySize) return false;
-  if (fixed != nullptr) std::memcpy(fixed, buffer_.data() + kRecordHeaderSize, fixed_size_);
+  if (fixed != nullptr) std::memcpy(fixed, bytes + kRecordHeaderSize, fixed_size_);
   if (text == nullptr) return true;
   const uint32_t wanted =
       (text_length < 0 || static_cast<uint32_t>(text_length) > header->text_length)
           ? header->text_length
           : static_cast<uint32_t>(text_length);
-  const size_t in_buffer = std::min<size_t>(wanted, static_cast<size_t>(got) - head_size);
-  text->assign(reinterpret_cast<const char*>(buffer_.data()) + head_size, in_buffer);
-  if (in_buffer < wanted) {
-    text->resize(wanted);
-    if (!file_->ReadAt(offset + head_size + in_buffer, text->data() + in_buffer,
-                       wanted - in_buffer)) {
-      text->clear();
-      return false;
-    }
+  text->resize(wanted);
+  if (wanted > 0 && !file_->ReadAt(offset + head_size, text->data(), wanted)) {
+    text->clear();
+    return false;
   }
   return true;
 }
@@ -133,54 +137,44 @@ bool ChainList::WriteNext(int64_t offset, int32_t next) {
   return file_->WriteAt(offset + kRecordNextOffset, bytes, sizeof bytes);
 }
 
-int ChainList::Insert(int32_t* head, const uint8_t* fixed, std::string_view text, InsertMode mode) {
+int ChainList::FindPlace(int32_t head, const uint8_t* fixed, InsertMode mode, Place* place) {
   if (file_ == nullptr) return -1;
-  if (*head == -1) {
-    int32_t offset = Append(-1, fixed, text);
-    if (offset < 0) return -1;
-    *head = offset;
-    current_ = offset;
-    return 1;
-  }
-  // Find the place first: nothing is written for a damaged chain or a
-  // refused duplicate.
   const int64_t max_records = MaxRecords();
-  int64_t previous = -1;
-  int32_t at = *head;
-  for (int64_t steps = 0; steps <= max_records; ++steps) {
+  int32_t previous = -1;
+  int32_t at = head;
+  for (int64_t steps = 0; at != -1; ++steps) {
+    if (steps > max_records) return -1;  // a cycle
     Header header;
     if (!ReadKey(at, &header)) return -1;
-    int order = compare_(key_.data() + kRecordHeaderSize, fixed);
+    const int order = compare_(stored_key(), fixed);
     if (order == kSameItem && mode == InsertMode::kRefuseEqual) {
       current_ = at;
       return kDuplicate;
     }
-    if (order == kSameItem || order == kSortsBefore) {
-      int32_t offset = Append(at, fixed, text);
-      if (offset < 0) return -1;
-      if (previous == -1) {
-        *head = offset;
-      } else if (!WriteNext(previous, offset)) {
-        Unappend(offset);
-        return -1;
-      }
-      current_ = offset;
-      return 1;
-    }
-    if (header.next == -1) {
-      int32_t offset = Append(-1, fixed, text);
-      if (offset < 0) return -1;
-      if (!WriteNext(at, offset)) {
-        Unappend(offset);
-        return -1;
-      }
-      current_ = offset;
-      return 1;
-    }
+    if (order == kSameItem || order == kSortsBefore) break;
     previous = at;
     at = header.next;
   }
-  return -1;  // a cycle
+  *place = Place{previous, at};
+  return 1;
+}
+
+int ChainList::Insert(int32_t* head, const uint8_t* fixed, std::string_view text, InsertMode mode) {
+  // Find the place first: nothing is written for a damaged chain or a
+  // refused duplicate.
+  Place place;
+  const int found = FindPlace(*head, fixed, mode, &place);
+  if (found != 1) return found;
+  const int32_t offset = Append(place.next, fixed, text);
+  if (offset < 0) return -1;
+  if (place.previous == -1) {
+    *head = offset;
+  } else if (!WriteNext(place.previous, offset)) {
+    Unappend(offset);
+    return -1;
+  }
+  current_ = offset;
+  return 1;
 }
 
 int ChainList::Delete(int32_t* head, const uint8_t* key) {
@@ -191,7 +185,7 @@ int ChainList::Delete(int32_t* head, const uint8_t* key) {
   for (int64_t steps = 0; steps <= max_records; ++steps) {
     Header header;
     if (!ReadKey(at, &header)) return -1;
-    if (compare_(key_.data() + kRecordHeaderSize, key) == kSameItem) {
+    if (compare_(stored_key(), key) == kSameItem) {
       if (previous == -1) {
         *head = header.next;
         current_ = -1;
@@ -218,7 +212,7 @@ int ChainList::Replace(int32_t* head, const uint8_t* key, const uint8_t* fixed,
   for (int64_t steps = 0; steps <= max_records; ++steps) {
     Header header;
     if (!ReadKey(at, &header)) return -1;
-    if (compare_(key_.data() + kRecordHeaderSize, key) == kSameItem) {
+    if (compare_(stored_key(), key) == kSameItem) {
       const int32_t added = Append(header.next, fixed, text);
       if (added < 0) return -1;
       if (previous == -1) {
@@ -247,7 +241,7 @@ int ChainList::Find(int32_t start, const uint8_t* key, uint8_t* fixed, std::stri
   for (int64_t steps = 0; steps <= max_records; ++steps) {
     Header header;
     if (!ReadKey(at, &header)) return Damaged();
-    if (compare_(key_.data() + kRecordHeaderSize, key) == kSameItem) {
+    if (compare_(stored_key(), key) == kSameItem) {
       if (!ReadRecord(at, &header, fixed, text, text_length)) return Damaged();
       current_ = at;
       next_ = at;
@@ -283,8 +277,11 @@ int ChainList::ReadNext(uint8_t* fixed, std::string* text, int32_t text_length) 
   if (file_ == nullptr || next_ == -1) return -1;
   // A walk longer than the file has records goes round a cycle. The bound is
   // refreshed before giving up, since other lists may have added records.
-  if (steps_ >= (file_size_ - kDirectorySize) / (kRecordHeaderSize + fixed_size_) &&
-      steps_ >= MaxRecords()) {
+  if (bound_size_ != file_size_) {
+    bound_size_ = file_size_;
+    bound_ = (file_size_ - kDirectorySize) / (kRecordHeaderSize + fixed_size_);
+  }
+  if (steps_ >= bound_ && steps_ >= MaxRecords()) {
     next_ = -1;
     return Damaged();
   }

@@ -19,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+#include "daystore/cached_file.h"
 #include "daystore/day_record.h"
 #include "daystore/record_kind.h"
 #include "platform/file.h"
@@ -45,6 +46,19 @@ class ChainList {
   // the record could not be written).
   [[nodiscard]] int Insert(int32_t* head, const uint8_t* fixed, std::string_view text,
                            InsertMode mode);
+
+  // Where a record goes in a chain: after `previous` (-1: it becomes the
+  // head) and before `next` (-1: it ends the chain).
+  struct Place {
+    int32_t previous = -1;
+    int32_t next = -1;
+  };
+
+  // Finds, in one walk of the chain headed by `head`, the place Insert would
+  // put the record with fixed part `fixed`. 1 with *place, -2 for an equal
+  // key with kRefuseEqual (current = the existing record), -1 for a damaged
+  // chain. Nothing is written.
+  [[nodiscard]] int FindPlace(int32_t head, const uint8_t* fixed, InsertMode mode, Place* place);
 
   // Removes the first record whose compare with `key` (at least K bytes of a
   // fixed part) gives kSameItem. 1 when found (*head may have changed; current
@@ -105,8 +119,12 @@ class ChainList {
   // Whether [offset, offset + length) lies behind the directory and inside
   // the file (the size seen last, refreshed once before saying no).
   [[nodiscard]] bool Inside(int64_t offset, int64_t length);
-  // Reads the header and the key of the record at `offset` into key_.
+  // The `n` bytes at `offset`: in the file's cache when they are there, else
+  // read into `buffer`. nullptr when they cannot be read.
+  [[nodiscard]] const uint8_t* Bytes(int64_t offset, size_t n, std::vector<uint8_t>* buffer);
+  // Reads the header and the key of the record at `offset`; stored_key() is its key.
   [[nodiscard]] bool ReadKey(int64_t offset, Header* header);
+  [[nodiscard]] const uint8_t* stored_key() const { return key_at_ + kRecordHeaderSize; }
   // Reads the whole record at `offset`.
   [[nodiscard]] bool ReadRecord(int64_t offset, Header* header, uint8_t* fixed, std::string* text,
                                 int32_t text_length);
@@ -124,12 +142,16 @@ class ChainList {
   uint32_t key_size_;
   uint32_t fixed_size_;
   File* file_ = nullptr;
+  CachedFile* cached_ = nullptr;  // file_ when it is organiz.fl's cache
   int32_t current_ = -1;
   int32_t next_ = -1;
   int64_t file_size_ = 0;  // the size seen last
   int64_t steps_ = 0;      // records read since ReadFirst
   bool walk_hit_damage_ = false;
-  std::vector<uint8_t> key_;  // header + key of the record read last
+  std::vector<uint8_t> key_;       // header + key of the record read last, when not cached
+  const uint8_t* key_at_ = nullptr;  // header + key of the record read last
+  int64_t bound_size_ = -1;          // the file size the walk bound below is for
+  int64_t bound_ = 0;                // records a file of bound_size_ can hold
   std::vector<uint8_t> buffer_;
 };
 

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <new>
 
+#include "common/coding.h"
 #include "common/format.h"
 #include "common/string_ids.h"
 #include "common/string_table.h"
+#include "daystore/cached_file.h"
 #include "daystore/day_store_damage.h"
 
 namespace tarvok {
@@ -47,7 +49,10 @@ DayDirectory::Status DayDirectory::TryOpen(FileSystem& fs, const std::string& pa
   } else if (!file.ReadAt(0, bytes.data(), bytes.size())) {
     return Status::kCannotOpen;
   }
-  file_ = std::make_unique<JournaledFile>(std::move(opened.file));
+  // Changes of many records are journaled above the cache, so that what a
+  // rollback writes back passes through the cache too.
+  file_ = std::make_unique<JournaledFile>(
+      std::make_unique<CachedFile>(std::move(opened.file), kDirectorySize, cache_pages_));
   bytes_ = std::move(bytes);
   path_ = path;
   read_only_ = access == Access::kRead;
@@ -93,6 +98,12 @@ int DayDirectory::ReadSlot(int day_number, DaySlot* slot) const {
   return 1;
 }
 
+int32_t DayDirectory::Head(int day_number, SlotField field) const {
+  if (day_number < 0 || day_number >= kDayCount || bytes_.empty()) return kNoRecord;
+  return DecodeInt32(bytes_.data() + static_cast<size_t>(day_number) * kDaySlotSize +
+                     DaySlot::HeadOffset(field));
+}
+
 int DayDirectory::WriteSlot(int day_number, const DaySlot& slot) {
   if (day_number < 0 || day_number >= kDayCount || file_ == nullptr) return -1;
   uint8_t encoded[kDaySlotSize];
@@ -100,6 +111,18 @@ int DayDirectory::WriteSlot(int day_number, const DaySlot& slot) {
   const size_t offset = static_cast<size_t>(day_number) * kDaySlotSize;
   if (!file_->WriteAt(offset, encoded, kDaySlotSize)) return -1;
   std::copy(encoded, encoded + kDaySlotSize, bytes_.begin() + offset);
+  return 1;
+}
+
+int DayDirectory::WriteSlots(int first_day, const std::vector<DaySlot>& slots) {
+  const int64_t count = static_cast<int64_t>(slots.size());
+  if (first_day < 0 || count > kDayCount - first_day || file_ == nullptr) return -1;
+  if (count == 0) return 1;
+  std::vector<uint8_t> encoded(slots.size() * kDaySlotSize);
+  for (size_t i = 0; i < slots.size(); ++i) slots[i].EncodeTo(encoded.data() + i * kDaySlotSize);
+  const size_t offset = static_cast<size_t>(first_day) * kDaySlotSize;
+  if (!file_->WriteAt(offset, encoded.data(), encoded.size())) return -1;
+  std::copy(encoded.begin(), encoded.end(), bytes_.begin() + offset);
   return 1;
 }
 

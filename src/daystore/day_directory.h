@@ -9,7 +9,8 @@
 // The whole directory is held in memory, identical to the file after every
 // WriteSlot. The file stays open, with read and write sharing, from Open to
 // Close; every ChainList of the workspace reads and writes records through
-// file().
+// file(), which keeps the records' pages in a write-through cache
+// (cached_file.h).
 #ifndef TARVOK_DAYSTORE_DAY_DIRECTORY_H_
 #define TARVOK_DAYSTORE_DAY_DIRECTORY_H_
 
@@ -42,7 +43,11 @@ class DayDirectory {
     kDamaged,     // the file is shorter than the directory; nothing was written
   };
 
-  DayDirectory() = default;
+  // Record pages kept in the cache by default (at most 64 MB).
+  static constexpr size_t kDefaultCachePages = 4096;
+
+  // `cache_pages` 0 reads and writes every record straight in the file.
+  explicit DayDirectory(size_t cache_pages = kDefaultCachePages) : cache_pages_(cache_pages) {}
   DayDirectory(const DayDirectory&) = delete;
   DayDirectory& operator=(const DayDirectory&) = delete;
 
@@ -77,10 +82,20 @@ class DayDirectory {
   // closed directory), else 1.
   [[nodiscard]] int ReadSlot(int day_number, DaySlot* slot) const;
 
+  // The head field `field` of slot `day_number` alone (walks over every day
+  // read no more); kNoRecord for a number outside the range or a closed
+  // directory.
+  [[nodiscard]] int32_t Head(int day_number, SlotField field) const;
+
   // Writes the 29 bytes of slot `day_number` to the file and, once written, to
   // memory; -1 for a number outside the range or a failed write (nothing
   // changes then), else 1.
   [[nodiscard]] int WriteSlot(int day_number, const DaySlot& slot);
+
+  // Writes slots first_day, first_day + 1, ... as one write (the slots lie
+  // side by side in the file) and, once written, to memory. 1, or -1 as
+  // WriteSlot.
+  [[nodiscard]] int WriteSlots(int first_day, const std::vector<DaySlot>& slots);
 
   // organiz.fl, shared by every list; null while closed.
   [[nodiscard]] File* file() { return file_.get(); }
@@ -96,6 +111,7 @@ class DayDirectory {
   [[nodiscard]] const std::string& path() const { return path_; }
 
  private:
+  size_t cache_pages_;
   std::unique_ptr<JournaledFile> file_;
   std::vector<uint8_t> bytes_;  // kDirectorySize bytes while open
   std::string path_;

@@ -24,6 +24,24 @@ const char* SlotFieldName(SlotField field) {
   return "?";
 }
 
+size_t DaySlot::HeadOffset(SlotField field) {
+  switch (field) {
+    case SlotField::kPlannerHead:
+      return kPlannerHeadOffset;
+    case SlotField::kAppointmentHead:
+      return kAppointmentHeadOffset;
+    case SlotField::kTodoDayHead:
+      return kTodoDayHeadOffset;
+    case SlotField::kTodoMonthHead:
+      return kTodoMonthHeadOffset;
+    case SlotField::kSpareHead:
+      return kSpareHeadOffset;
+    case SlotField::kAnchorHead:
+      return kAnchorHeadOffset;
+  }
+  return kSpareHeadOffset;
+}
+
 int32_t& DaySlot::Head(SlotField field) {
   switch (field) {
     case SlotField::kPlannerHead:

@@ -59,6 +59,9 @@ struct DaySlot {
   int32_t spare_head = kNoRecord;
   int32_t anchor_head = kNoRecord;
 
+  // Where the head field `field` lies in the encoded slot.
+  [[nodiscard]] static size_t HeadOffset(SlotField field);
+
   // The head field named by `field`.
   [[nodiscard]] int32_t& Head(SlotField field);
   [[nodiscard]] int32_t Head(SlotField field) const;

@@ -54,9 +54,7 @@ std::optional<std::string> FindCutTail(DayDirectory& directory,
   if (file_size < kDirectorySize) return Format("the file is shorter than its directory");
   for (const RecordKind* kind : kinds) {
     for (int slot : SlotsOf(*kind)) {
-      DaySlot day_slot;
-      if (directory.ReadSlot(slot, &day_slot) < 0) continue;
-      const int32_t head = day_slot.Head(kind->field);
+      const int32_t head = directory.Head(slot, kind->field);
       if (head == kNoRecord) continue;
       // A link project marker is a number, not an offset (its slot is not
       // in the kind's set), so every head walked here is an offset.

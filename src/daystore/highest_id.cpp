@@ -16,9 +16,7 @@ std::optional<int32_t> HighestIdInChains(DayDirectory& directory, const RecordKi
   std::vector<uint8_t> fixed(list.fixed_size());
   int32_t highest = -1;
   for (int slot : SlotsOf(kind)) {
-    DaySlot day_slot;
-    if (directory.ReadSlot(slot, &day_slot) != 1) return std::nullopt;
-    for (int r = list.ReadFirst(day_slot.Head(kind.field), fixed.data(), nullptr, 0); r == 1;
+    for (int r = list.ReadFirst(directory.Head(slot, kind.field), fixed.data(), nullptr, 0); r == 1;
          r = list.ReadNext(fixed.data(), nullptr, 0)) {
       highest = std::max(highest, DecodeInt32(fixed.data() + id_offset));
     }

@@ -1,5 +1,6 @@
 #include "daystore/id_pool.h"
 
+#include <algorithm>
 #include <cinttypes>
 #include <unordered_set>
 
@@ -115,6 +116,56 @@ int32_t IdPool::NewId() {
   }
   if (next == INT32_MAX || !WriteEntry(file, 0, next + 1)) return kNoId;
   return next;
+}
+
+int IdPool::NewIds(size_t count, std::vector<int32_t>* ids) {
+  ids->clear();
+  if (fs_ == nullptr) return -1;
+  if (count == 0) return 1;
+  OpenResult opened =
+      fs_->Open(path_, Access::kReadWrite, Share::kNone, Disposition::kOpenExisting);
+  if (opened.status != OpenStatus::kOk) return -1;
+  File& file = *opened.file;
+  int32_t next;
+  if (!ReadEntry(file, 0, &next) || next < 0) return -1;
+  // Released ids first, from the top of the stack down, as NewId pops them.
+  const int64_t popped = std::min<int64_t>(count_ - 1, static_cast<int64_t>(count));
+  const int64_t bottom = count_ - popped;
+  std::vector<uint8_t> entries(static_cast<size_t>(popped) * kIdEntrySize);
+  if (popped > 0 &&
+      !file.ReadAt(static_cast<uint64_t>(bottom) * kIdEntrySize, entries.data(), entries.size())) {
+    return -1;
+  }
+  std::vector<int32_t> out;
+  out.reserve(count);
+  for (int64_t i = popped - 1; i >= 0; --i) {
+    const int32_t id = DecodeInt32(entries.data() + i * kIdEntrySize);
+    if (id < 0 || id >= next) return -1;  // damaged: left for check to name
+    out.push_back(id);
+  }
+  const int64_t fresh = static_cast<int64_t>(count) - popped;
+  if (fresh > int64_t{INT32_MAX} - next) return -1;
+  for (int64_t i = 0; i < fresh; ++i) out.push_back(static_cast<int32_t>(next + i));
+  if (popped > 0) {
+    std::vector<uint8_t> empty(entries.size());
+    for (size_t at = 0; at < empty.size(); at += kIdEntrySize) EncodeInt32(&empty[at], kNoId);
+    if (!file.WriteAt(static_cast<uint64_t>(bottom) * kIdEntrySize, empty.data(), empty.size()))
+      return -1;
+  }
+  if (fresh > 0 && !WriteEntry(file, 0, static_cast<int32_t>(next + fresh))) {
+    // Put the popped ids back, so that none is lost; should that fail too,
+    // they are only never handed out again.
+    if (popped > 0 &&
+        file.WriteAt(static_cast<uint64_t>(bottom) * kIdEntrySize, entries.data(),
+                     entries.size())) {
+      return -1;
+    }
+    count_ = bottom;
+    return -1;
+  }
+  count_ = bottom;
+  *ids = std::move(out);
+  return 1;
 }
 
 int IdPool::ReleaseId(int32_t id) {

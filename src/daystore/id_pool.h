@@ -60,6 +60,12 @@ class IdPool {
   // a released id never handed out).
   [[nodiscard]] int32_t NewId();
 
+  // `count` ids as that many NewId calls would hand them out (released ids
+  // first, then fresh ones), with one open of the file and at most two writes:
+  // the popped entries, then the next fresh id. 1 with the ids in *ids, or
+  // -1 with none handed out (as NewId fails).
+  [[nodiscard]] int NewIds(size_t count, std::vector<int32_t>* ids);
+
   // Pushes an id back for reuse; kNoId (and any negative value) does nothing
   // and returns 1. -1 when the id could not be written (it is then simply not
   // reused).

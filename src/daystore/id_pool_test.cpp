@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/coding.h"
+#include "testing/faulty_file_system.h"
 #include "testing/file_bytes.h"
 #include "testing/scripted_host.h"
 #include "testing/temp_dir.h"
@@ -72,6 +73,53 @@ TEST_F(IdPoolTest, StackIsLastInFirstOut) {
   EXPECT_EQ(pool_.NewId(), 4);
   EXPECT_EQ(pool_.NewId(), 10);
   EXPECT_EQ(Entries(), (std::vector<int32_t>{11, -1, -1, -1, -1}));
+}
+
+// Many ids at once are the ids that many NewId calls hand out, in the same
+// order, leaving the same bytes; a write that fails hands out none and
+// loses none.
+TEST_F(IdPoolTest, ManyIdsAtOnceAreTheIdsOfManyCalls) {
+  const std::vector<int32_t> start = {10, 4, 7, 2, -1};
+  for (size_t count : {0, 2, 3, 6}) {
+    SCOPED_TRACE(count);
+    WriteEntries(start);
+    IdPool one_by_one;
+    ASSERT_EQ(one_by_one.Open(LocalFileSystem(), path_, host_), 1);
+    std::vector<int32_t> expected;
+    for (size_t i = 0; i < count; ++i) expected.push_back(one_by_one.NewId());
+    const std::vector<int32_t> expected_entries = Entries();
+
+    WriteEntries(start);
+    IdPool pool;
+    ASSERT_EQ(pool.Open(LocalFileSystem(), path_, host_), 1);
+    std::vector<int32_t> ids;
+    ASSERT_EQ(pool.NewIds(count, &ids), 1);
+    EXPECT_EQ(ids, expected);
+    EXPECT_EQ(Entries(), expected_entries);
+    EXPECT_EQ(pool.count(), one_by_one.count());
+  }
+
+  for (int n = 1; n <= 2; ++n) {
+    SCOPED_TRACE(n);
+    WriteEntries(start);
+    FaultyFileSystem fs;
+    IdPool pool;
+    ASSERT_EQ(pool.Open(fs, path_, host_), 1);
+    fs.FailAt(n);
+    std::vector<int32_t> ids;
+    EXPECT_EQ(pool.NewIds(5, &ids), -1);
+    EXPECT_TRUE(ids.empty());
+    fs.Disarm();
+    EXPECT_EQ(CheckIdPool(LocalFileSystem(), path_), std::vector<std::string>());
+    EXPECT_EQ(pool.NewId(), 2);  // the released ids are still there
+  }
+
+  WriteEntries({3, 5});  // damaged: a released id never handed out
+  IdPool damaged;
+  ASSERT_EQ(damaged.Open(LocalFileSystem(), path_, host_), 1);
+  std::vector<int32_t> ids;
+  EXPECT_EQ(damaged.NewIds(2, &ids), -1);
+  EXPECT_EQ(Entries(), (std::vector<int32_t>{3, 5}));
 }
 
 TEST_F(IdPoolTest, UnavailablePool) {

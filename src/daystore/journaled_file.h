@@ -29,6 +29,8 @@ class JournaledFile final : public File {
   // cut failed, so the file may still hold part of the change.
   [[nodiscard]] bool RollBack();
   [[nodiscard]] bool in_change() const { return in_change_; }
+  // The file underneath, for reads that need not pass the journal.
+  [[nodiscard]] File& inner() { return *file_; }
 
   bool ReadAt(uint64_t offset, void* buffer, size_t n) override {
     return file_->ReadAt(offset, buffer, n);
