@@ -65,6 +65,13 @@ std::vector<HelpMenuItem> HelpMenuItems(int view) {
       AddRun(&items, 2031, 2035, 7081);
       items.push_back({2037, kHowToUse});
       break;
+    case 301:
+      overview(2060);
+      AddRun(&items, 2061, 2065, 7101);
+      break;
+    case 302:
+      items.push_back({2090, kOverview});
+      break;
     default:
       break;
   }

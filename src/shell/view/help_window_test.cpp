@@ -96,6 +96,7 @@ TEST(HelpWindowTest, EveryTopicTheProgramAsksForHasItsPage) {
       {"getstart.hlp", std::string(String(kStrHelpGetStarted))},
       {"Back.hlp", "Background"},
       {"Whatis.hlp", "Tarvok"},
+      {"tarvok.hlp", "links"},
   };
   for (const auto& [file, key] : asked) expect_page(file, key);
 }
@@ -103,8 +104,9 @@ TEST(HelpWindowTest, EveryTopicTheProgramAsksForHasItsPage) {
 TEST(HelpMenuTest, TheViewsOfTheOrganizerHaveTheirMenus) {
   // The views the organizer has today; a view that is still to come has no
   // menu (and no pages) until it comes.
-  for (int view : {130, 150, 151, 152, 153, 154}) EXPECT_FALSE(HelpMenuItems(view).empty()) << view;
-  for (int view : {149, 155, 301, 302}) EXPECT_TRUE(HelpMenuItems(view).empty()) << view;
+  for (int view : {130, 150, 151, 152, 153, 154, 301, 302})
+    EXPECT_FALSE(HelpMenuItems(view).empty()) << view;
+  for (int view : {149, 155}) EXPECT_TRUE(HelpMenuItems(view).empty()) << view;
   EXPECT_EQ(HelpMenuKey(2000), "Calendar section");
   EXPECT_EQ(HelpMenuKey(2061), "Link Project");
 }
