@@ -24,6 +24,19 @@ int Fail(const std::string& text) {
   return 1;
 }
 
+int RunSubVerb(Context& context, const char* group, std::initializer_list<SubVerb> subverbs) {
+  std::optional<std::string> what = context.args.TakePositional();
+  std::string names;
+  size_t i = 0;
+  for (const SubVerb& subverb : subverbs) {
+    if (what && *what == subverb.name) return subverb.run(context);
+    if (i > 0) names += i + 1 == subverbs.size() ? " or " : ", ";
+    names += subverb.name;
+    ++i;
+  }
+  return Fail(std::string(group) + " needs " + names + ".");
+}
+
 bool NoLeftover(const Args& args) {
   auto left = args.Leftover();
   if (left.empty()) return true;

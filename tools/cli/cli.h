@@ -3,6 +3,7 @@
 #ifndef TARVOK_TOOLS_CLI_CLI_H_
 #define TARVOK_TOOLS_CLI_CLI_H_
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -53,6 +54,15 @@ struct Context {
 int Fail(const std::string& text);
 // Complains about arguments a verb did not take; true when there were none.
 bool NoLeftover(const Args& args);
+
+// One subverb of a verb group ("notes add", "links list").
+struct SubVerb {
+  const char* name;
+  int (*run)(Context&);
+};
+// Takes the subverb's name from the command line and runs it; an unknown or
+// missing one fails with "GROUP needs A, B or C.".
+int RunSubVerb(Context& context, const char* group, std::initializer_list<SubVerb> subverbs);
 
 }  // namespace tarvok::cli
 

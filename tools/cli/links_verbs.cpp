@@ -180,7 +180,8 @@ int Delete(Context& context) {
   if (!TwoItems(context, open, &project, &a, &b)) return 1;
   std::optional<bool> linked = open.links->store().Exists(a.id, b.id, project.id);
   if (!linked || !*linked) return Fail("Those items are not linked in " + project.name + ".");
-  return open.links->service().DeleteLink(a.id, b.id, project.id, kStrDeleteItemLink) == kOk ? 0 : 1;
+  return open.links->service().DeleteLink(a.id, b.id, project.id, kStrDeleteItemLink) == kOk ? 0
+                                                                                             : 1;
 }
 
 int DeleteAll(Context& context) {
@@ -245,27 +246,17 @@ int List(Context& context) {
 }
 
 int Run(Context& context) {
-  std::optional<std::string> what = context.args.TakePositional();
-  struct Action {
-    const char* name;
-    int (*run)(Context&);
-  };
-  static constexpr Action kActions[] = {
-      {"projects", &Projects},
-      {"add-project", &AddProject},
-      {"change-project", &ChangeProject},
-      {"delete-project", &DeleteProject},
-      {"add", &Add},
-      {"list", &List},
-      {"delete", &Delete},
-      {"delete-all", &DeleteAll},
-  };
-  for (const Action& action : kActions) {
-    if (what && *what == action.name) return action.run(context);
-  }
-  return Fail(
-      "links needs projects, add-project, change-project, delete-project, add, list, delete "
-      "or delete-all.");
+  return RunSubVerb(context, "links",
+                    {
+                        {"projects", &Projects},
+                        {"add-project", &AddProject},
+                        {"change-project", &ChangeProject},
+                        {"delete-project", &DeleteProject},
+                        {"add", &Add},
+                        {"list", &List},
+                        {"delete", &Delete},
+                        {"delete-all", &DeleteAll},
+                    });
 }
 
 }  // namespace

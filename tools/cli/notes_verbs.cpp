@@ -219,29 +219,19 @@ int Search(Context& context) {
 }
 
 int Run(Context& context) {
-  std::optional<std::string> what = context.args.TakePositional();
-  struct Action {
-    const char* name;
-    int (*run)(Context&);
-  };
-  static constexpr Action kActions[] = {
-      {"folders", &Folders},
-      {"add-folder", &AddFolder},
-      {"rename-folder", &RenameFolder},
-      {"delete-folder", &DeleteFolder},
-      {"add", &Add},
-      {"list", &List},
-      {"show", &Show},
-      {"change", &Change},
-      {"delete", &Delete},
-      {"search", &Search},
-  };
-  for (const Action& action : kActions) {
-    if (what && *what == action.name) return action.run(context);
-  }
-  return Fail(
-      "notes needs folders, add-folder, rename-folder, delete-folder, add, list, show, "
-      "change, delete or search.");
+  return RunSubVerb(context, "notes",
+                    {
+                        {"folders", &Folders},
+                        {"add-folder", &AddFolder},
+                        {"rename-folder", &RenameFolder},
+                        {"delete-folder", &DeleteFolder},
+                        {"add", &Add},
+                        {"list", &List},
+                        {"show", &Show},
+                        {"change", &Change},
+                        {"delete", &Delete},
+                        {"search", &Search},
+                    });
 }
 
 }  // namespace

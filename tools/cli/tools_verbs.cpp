@@ -128,21 +128,13 @@ int Delete(Context& context) {
 }
 
 int Run(Context& context) {
-  std::optional<std::string> what = context.args.TakePositional();
-  struct Action {
-    const char* name;
-    int (*run)(Context&);
-  };
-  static constexpr Action kActions[] = {
-      {"list", &List},
-      {"add", &Add},
-      {"change", &Change},
-      {"delete", &Delete},
-  };
-  for (const Action& action : kActions) {
-    if (what && *what == action.name) return action.run(context);
-  }
-  return Fail("tools needs list, add, change or delete.");
+  return RunSubVerb(context, "tools",
+                    {
+                        {"list", &List},
+                        {"add", &Add},
+                        {"change", &Change},
+                        {"delete", &Delete},
+                    });
 }
 
 }  // namespace
