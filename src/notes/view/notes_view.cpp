@@ -195,7 +195,6 @@ void NotesView::OpenNote(int32_t offset) {
 }
 
 void NotesView::HandleCommand(int command, int param) {
-  (void)param;
   SyncLinking();
   switch (command) {
     case kCmdNoteNew:
@@ -221,6 +220,9 @@ void NotesView::HandleCommand(int command, int param) {
       break;
     case 400:
       Reload();
+      break;
+    case kCmdShowLinkedItem:
+      OpenNote(param);
       break;
     default:
       break;

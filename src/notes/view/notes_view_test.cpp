@@ -79,6 +79,21 @@ TEST_F(NotesViewTest, ShowsTheCurrentFolderAndOpensANoteInAnother) {
   EXPECT_EQ(text->toPlainText(), "notes of the day");
 }
 
+TEST_F(NotesViewTest, GoToOfALinkSelectsTheNoteInItsFolder) {
+  NotesView& view = View();
+  view.titles()->setCurrentRow(1);
+  // Go To made the note's folder current and opened the view; the command
+  // that follows names the note.
+  const int32_t offset = notes_->service().Find(2, "Standup")->offset;
+  ASSERT_EQ(notes_->service().SelectFolder(2), 1);
+  view.HandleCommand(400, 0);
+  EXPECT_EQ(view.titles()->currentRow(), -1);
+  view.HandleCommand(kCmdShowLinkedItem, offset);
+  EXPECT_EQ(view.titles()->currentRow(), 0);
+  EXPECT_EQ(FindControl<QPlainTextEdit>(&view, kIdNoteTextStatic)->toPlainText(),
+            "notes of the day");
+}
+
 TEST_F(NotesViewTest, WhileLinkingTitlesTextsAndFoldersAreNotChanged) {
   NotesView& view = View();
   view.titles()->setCurrentRow(1);  // Shopping
