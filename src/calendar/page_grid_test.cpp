@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "calendar/page_texts.h"
+#include "common/result.h"
 #include "testing/calendar_testing.h"
 
 namespace tarvok {
@@ -68,6 +69,13 @@ TEST_F(PageTextsTest, ACellListsTheDayInTimeOrderAsFarAsItHolds) {
   ASSERT_TRUE(service_.StoreNew({kSampleUserToday}, Draft(9, 5, "dentist")).done);
   EXPECT_EQ(CellLines(store_, kSampleUserToday, ClockStyle::k24Hour),
             (std::vector<std::string>{"09:05 dentist", "14:30 review with Ann"}));
+  // A linked appointment's line carries the link marker.
+  std::optional<StoredAppointment> dentist = store_.FindAt(kSampleUserToday, {9, 5});
+  ASSERT_TRUE(dentist.has_value());
+  dentist->record.link_count = 0;
+  ASSERT_EQ(store_.Rewrite(dentist->offset, dentist->record), kOk);
+  EXPECT_EQ(CellEntries(store_, kSampleUserToday, ClockStyle::k24Hour),
+            (std::vector<CellEntry>{{"09:05 dentist", true}, {"14:30 review with Ann", false}}));
   EXPECT_EQ(WeekCellHeading(kSampleUserToday), "Monday 3");
   EXPECT_EQ(CellCapacity(100, 14), 7);
   EXPECT_EQ(CellCapacity(100000, 14), kMaxCellLines);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "calendar/page_grid.h"
 #include "common/format.h"
@@ -40,10 +41,16 @@ std::string CellLine(const StoredAppointment& appointment, ClockStyle clock) {
   return TimeText(clock, appointment.record.start) + " " + text;
 }
 
+std::vector<CellEntry> CellEntries(AppointmentStore& store, const Date& date, ClockStyle clock) {
+  std::vector<CellEntry> entries;
+  for (const StoredAppointment& appointment : store.ReadDay(date, kMaxCellLines))
+    entries.push_back({CellLine(appointment, clock), appointment.record.linked()});
+  return entries;
+}
+
 std::vector<std::string> CellLines(AppointmentStore& store, const Date& date, ClockStyle clock) {
   std::vector<std::string> lines;
-  for (const StoredAppointment& appointment : store.ReadDay(date, kMaxCellLines))
-    lines.push_back(CellLine(appointment, clock));
+  for (CellEntry& entry : CellEntries(store, date, clock)) lines.push_back(std::move(entry.line));
   return lines;
 }
 

@@ -27,7 +27,17 @@ inline constexpr int kMaxCellLines = 288;
 // One appointment as its cell shows it: "%s %s" of the start time text and
 // the text, line breaks and tabs as blanks.
 [[nodiscard]] std::string CellLine(const StoredAppointment& appointment, ClockStyle clock);
-// The lines of the day's appointments in time order.
+// A line of a day's cell, and whether its appointment is linked: the cell
+// then draws the link marker before the line, as the day page does.
+struct CellEntry {
+  std::string line;
+  bool linked = false;
+  bool operator==(const CellEntry&) const = default;
+};
+// The day's appointments in time order, as their cell shows them.
+[[nodiscard]] std::vector<CellEntry> CellEntries(AppointmentStore& store, const Date& date,
+                                                 ClockStyle clock);
+// Their lines alone.
 [[nodiscard]] std::vector<std::string> CellLines(AppointmentStore& store, const Date& date,
                                                  ClockStyle clock);
 // How many lines of `line_height` pixels a text height of `height` holds

@@ -40,6 +40,12 @@ NoteOutcome NotesService::Refuse(int id, NoteOutcome outcome) {
   return outcome;
 }
 
+bool NotesService::RefusedWhileLinking() {
+  if (!linking_) return false;
+  host_.Inform(kStrLinkingInProgress);
+  return true;
+}
+
 // --- Folders -----------------------------------------------------------------
 
 int NotesService::LoadFolders() {
@@ -108,6 +114,7 @@ NoteOutcome NotesService::RenameFolder(int folder, const std::string& name) {
 NoteOutcome NotesService::DeleteFolder(int folder) {
   if (!loaded_ || folder < 0 || folder >= kNoteFolderCount || !folders_.entry(folder).in_use)
     return NoteOutcome::kRefused;
+  if (RefusedWhileLinking()) return NoteOutcome::kRefused;
   if (!host_.Ask(kStrDeleteFolder)) return NoteOutcome::kRefused;
   if (folders_.InUseCount() < 2) return Refuse(kStrLastFolder, NoteOutcome::kRefused);
   WaitCursor wait(host_);
@@ -213,6 +220,9 @@ NoteOutcome NotesService::ChangeText(int folder, const std::string& title, const
   if (text.size() > kNoteTextMax) return Refuse(kStrNoteFileTooBig, NoteOutcome::kRetry);
   std::optional<StoredNote> old = store_.Find(folder, title);
   if (!old) return NoteOutcome::kRefused;
+  // A changed text moves: a link being built to it would point at the old
+  // place. The editor keeps what was typed.
+  if (RefusedWhileLinking()) return NoteOutcome::kRetry;
   WaitCursor wait(host_);
   if (Replace(folder, *old, old->record, text, offset) != kOk)
     return Refuse(kStrCreateDatabaseFailed, NoteOutcome::kRetry);
@@ -222,6 +232,7 @@ NoteOutcome NotesService::ChangeText(int folder, const std::string& title, const
 
 NoteOutcome NotesService::ChangeTitle(int folder, const std::string& title,
                                       const std::string& new_title, int32_t* offset) {
+  if (RefusedWhileLinking()) return NoteOutcome::kRefused;
   if (new_title.empty() || new_title.size() > kNoteTitleMax) return NoteOutcome::kRetry;
   std::optional<StoredNote> old = store_.Find(folder, title);
   if (!old) return NoteOutcome::kRefused;
@@ -239,6 +250,7 @@ NoteOutcome NotesService::ChangeTitle(int folder, const std::string& title,
 NoteOutcome NotesService::DeleteText(int folder, const std::string& title, bool ask) {
   std::optional<StoredNote> old = store_.Find(folder, title);
   if (!old || !loaded_) return NoteOutcome::kRefused;
+  if (RefusedWhileLinking()) return NoteOutcome::kRefused;
   if (ask && !host_.Ask(kStrDeleteNote)) return NoteOutcome::kRefused;
   WaitCursor wait(host_);
   if (store_.Remove(folder, title) != kOk)

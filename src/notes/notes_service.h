@@ -49,6 +49,11 @@ class NotesService {
 
   void set_observer(NoteRemovalObserver* observer) { observer_ = observer; }
   void set_sound_on(bool on) { sound_on_ = on; }
+  // While a link is being built the texts stay as they are: changing a
+  // title or a text, deleting a text or a folder is refused with 1009.
+  void set_linking(bool linking) { linking_ = linking; }
+  // Tells 1009 and answers true while a link is being built.
+  bool RefusedWhileLinking();
 
   // --- Folders ---------------------------------------------------------------
 
@@ -126,6 +131,7 @@ class NotesService {
   Host& host_;
   NoteRemovalObserver* observer_ = nullptr;
   bool sound_on_ = false;
+  bool linking_ = false;
   bool loaded_ = false;
   FolderTable folders_;
 };

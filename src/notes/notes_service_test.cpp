@@ -113,6 +113,31 @@ TEST_F(NotesServiceTest, TextLimitsAndChangesKeepTheId) {
   EXPECT_TRUE(Check().empty());
 }
 
+TEST_F(NotesServiceTest, WhileLinkingStoredTextsAndFoldersStayAsTheyAre) {
+  ASSERT_EQ(service_.AddText(0, "Keep", "as it is"), NoteOutcome::kDone);
+  const int32_t offset = store_.Find(0, "Keep")->offset;
+  host_.set_default_answer(true);
+  service_.set_linking(true);
+  // Refused before any question is asked; the Mini Editor keeps its text.
+  EXPECT_EQ(service_.ChangeTitle(0, "Keep", "Other"), NoteOutcome::kRefused);
+  EXPECT_EQ(service_.ChangeText(0, "Keep", "changed"), NoteOutcome::kRetry);
+  EXPECT_EQ(service_.DeleteText(0, "Keep"), NoteOutcome::kRefused);
+  EXPECT_EQ(service_.DeleteFolder(0), NoteOutcome::kRefused);
+  EXPECT_EQ(host_.message_ids(), (Ids(4, kStrLinkingInProgress)));
+  EXPECT_EQ(Titles(0), (Names{"Keep"}));
+  EXPECT_EQ(Text(0, "Keep"), "as it is");
+  EXPECT_EQ(store_.Find(0, "Keep")->offset, offset);  // not moved: a link may be given it
+  EXPECT_TRUE(service_.folders().entry(0).in_use);
+
+  // New texts and folders touch no item that a link could name.
+  EXPECT_EQ(service_.AddText(0, "Fresh", "new"), NoteOutcome::kDone);
+  EXPECT_EQ(service_.AddFolder("Later"), NoteOutcome::kDone);
+
+  service_.set_linking(false);
+  EXPECT_EQ(service_.ChangeTitle(0, "Keep", "Other"), NoteOutcome::kDone);
+  EXPECT_EQ(service_.DeleteText(0, "Other"), NoteOutcome::kDone);
+}
+
 TEST_F(NotesServiceTest, AFolderOf1999TextsTakesNoMore) {
   // A folder file that says folder 1 is full.
   std::string tem = FileBytes(dir_.File("notes.tem"));

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "address/view/address_geometry.h"
 #include "address/view/address_view_ids.h"
@@ -249,6 +250,10 @@ void AddressView::LookFor() {
 }
 
 void AddressView::HandleCommand(int command, int param) {
+  if (command == kCmdShowLinkedItem) {
+    ShowEntry(param);
+    return;
+  }
   if (command == kCmdRefresh) {
     // The types may have changed in the type editor.
     EndEditing();
@@ -264,6 +269,38 @@ void AddressView::HandleCommand(int command, int param) {
     bool turned = command == kCmdPageUp ? book_.PrevPage() : book_.NextPage();
     if (!turned) context_.host.Beep();
     Refresh();
+  }
+}
+
+void AddressView::ShowEntry(int32_t record_number) {
+  AddressEntry entry;
+  if (!book_.ReadEntry(record_number, &entry)) return context_.host.Beep();
+  EndEditing();
+  // A tab of another type would hide the entry: its own tab shows it, ready
+  // to be changed ("All" when the type has no tab).
+  if (book_.type_filter() != kTypeValueAll && book_.type_filter() != entry.type) {
+    auto own = std::find(tab_types_.begin(), tab_types_.end(), static_cast<int>(entry.type));
+    tabs_->setCurrentIndex(own != tab_types_.end() ? static_cast<int>(own - tab_types_.begin())
+                                                   : 0);  // SelectTab follows
+  }
+  // The page that starts at the entry's sort key; entries with the same key
+  // may come first, so the page is turned until it holds the entry.
+  if (book_.GoToKey(entry.fields[book_.sort_index() - kSortFirstField])) {
+    for (;;) {
+      const std::vector<AddressEntry>& page = book_.page();
+      auto at = std::find_if(page.begin(), page.end(), [&](const AddressEntry& e) {
+        return e.record_number == record_number;
+      });
+      if (at != page.end()) {
+        (void)book_.Select(static_cast<int>(at - page.begin()));
+        break;
+      }
+      if (!book_.NextPage()) break;
+    }
+  }
+  Refresh();
+  if (const AddressEntry* shown = book_.selected_entry()) {
+    if (picture_->isVisible()) picture_->SetEntry(*shown);
   }
 }
 

@@ -45,6 +45,9 @@ class AddressView : public OrganizerView {
   void OkOrChange();
   void DeleteShown();
   void LookFor();
+  // Go To of a link: the entry stored at `record_number`, selected on its
+  // page (under "All" when the tab shown is of another type).
+  void ShowEntry(int32_t record_number);
 
  private:
   void FillTabs();

@@ -17,6 +17,7 @@
 #include "platform/clock.h"
 #include "shell/module_list.h"
 #include "shell/view/frame_commands.h"
+#include "shell/view/item_linking.h"
 #include "testing/scripted_host.h"
 #include "testing/temp_dir.h"
 #include "testing/view/workspace_view_test.h"
@@ -128,6 +129,42 @@ TEST_F(AddressViewTest, PagesTurnByKeysAndArrows) {
   EXPECT_EQ(View().book().selected(), 0);
   QTest::mouseClick(View().list(), Qt::LeftButton, {}, View().list()->RowCentre(2));
   EXPECT_EQ(Edit(0)->text(), "c");
+}
+
+TEST_F(AddressViewTest, GoToOfALinkSelectsTheEntryAmongItsNamesakes) {
+  View().tabs()->setCurrentIndex(1);  // Friends
+  std::vector<int32_t> records;
+  for (int i = 0; i < 8; ++i) {
+    AddressEntry entry;
+    entry.fields[0] = "Brown";
+    entry.fields[1] = "555-" + std::to_string(i);
+    ASSERT_EQ(View().book().InsertEntry(&entry), kOk);
+    records.push_back(entry.record_number);
+  }
+  // From the Business tab, which would hide a friend; eight Browns fill more
+  // than a page. Under "All" the entry is shown where it is.
+  for (int i : {0, 6, 7}) {
+    View().tabs()->setCurrentIndex(2);
+    View().HandleCommand(kCmdShowLinkedItem, records[i]);
+    const AddressEntry* shown = View().book().selected_entry();
+    ASSERT_NE(shown, nullptr) << i;
+    EXPECT_EQ(shown->record_number, records[i]);
+    EXPECT_EQ(View().tabs()->currentIndex(), 1);  // its own tab, where it can be changed
+    EXPECT_TRUE(Button(kIdDeleteEntry)->isEnabled());
+    EXPECT_EQ(Edit(1)->text().toStdString(), "555-" + std::to_string(i));
+  }
+  Grab("go_to");
+  View().tabs()->setCurrentIndex(0);
+  View().HandleCommand(kCmdShowLinkedItem, records[3]);
+  EXPECT_EQ(View().tabs()->currentIndex(), 0);
+  EXPECT_EQ(View().book().selected_entry()->record_number, records[3]);
+
+  // A record that holds no entry: a beep, the card as it was.
+  const int beeps = host_.beeps();
+  View().HandleCommand(kCmdShowLinkedItem, 9999);
+  EXPECT_EQ(host_.beeps(), beeps + 1);
+  ASSERT_NE(View().book().selected_entry(), nullptr);
+  EXPECT_EQ(View().book().selected_entry()->record_number, records[3]);
 }
 
 TEST_F(AddressViewTest, LookForAndItsMessages) {

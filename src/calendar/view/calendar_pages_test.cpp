@@ -47,8 +47,9 @@ class CalendarPagesTest : public WorkspaceViewTest {
   }
 
   void Add(const Date& date, int hour, int minute, const std::string& text, int end_hour = -1,
-           int alarm = kNoAlarm, int lead = 0) {
+           int alarm = kNoAlarm, int lead = 0, int32_t link_count = kNotLinked) {
     AppointmentRecord record;
+    record.link_count = link_count;
     record.date = date;
     record.start = From24Hour(hour, minute);
     record.end = end_hour < 0 ? record.start : From24Hour(end_hour, 0);
@@ -64,7 +65,7 @@ class CalendarPagesTest : public WorkspaceViewTest {
     Add(kMonday, 14, 30, "[ Call ] - Dr. Berg");
     Add({1996, 6, 4}, 12, 0, "Lunch with Ann");
     for (int half = 14; half < 40; ++half) Add({1996, 6, 5}, half / 2, half % 2 * 30, "Workshop part");
-    Add({1996, 6, 7}, 18, 0, "Concert");
+    Add({1996, 6, 7}, 18, 0, "Concert", -1, kNoAlarm, 0, /*link_count=*/0);  // shows its marker
     Add({1996, 6, 9}, 10, 0, "Family brunch");
   }
 

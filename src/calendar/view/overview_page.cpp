@@ -152,7 +152,7 @@ void OverviewPage::PaintCell(QPainter& painter, int cell, const Date& date) {
   const int heading_height =
       QFontMetrics(heading_font_).height() * (static_cast<int>(heading.count('\n')) + 1) + 2;
 
-  const std::vector<std::string> lines = CellLines(store_, date, national_.clock_style);
+  const std::vector<CellEntry> lines = CellEntries(store_, date, national_.clock_style);
   if (lines.empty()) return;
   const QFontMetrics metrics(small_font_);
   const int line_height = metrics.height() + 1;
@@ -163,9 +163,19 @@ void OverviewPage::PaintCell(QPainter& painter, int cell, const Date& date) {
   int y = inner.top() + heading_height;
   for (int i = 0; i < capacity && i < static_cast<int>(lines.size()); ++i, y += line_height) {
     // The last line leaves room for the over-mark.
-    const int room = inner.width() - (over && i == capacity - 1 ? kOverMarkSize + 4 : 0);
-    painter.drawText(QRect(inner.left(), y, room, line_height), Qt::AlignLeft | Qt::AlignVCenter,
-                     metrics.elidedText(QString::fromStdString(lines[i]), Qt::ElideRight, room));
+    int left = inner.left();
+    int room = inner.width() - (over && i == capacity - 1 ? kOverMarkSize + 4 : 0);
+    if (lines[i].linked) {
+      // The link marker before the line, as on the day page.
+      const int size = line_height - 2;
+      QIcon(":/icons/tool_link.svg").paint(&painter, QRect(left, y + 1, size, size));
+      left += size + 2;
+      room -= size + 2;
+    }
+    if (room <= 0) continue;
+    painter.drawText(QRect(left, y, room, line_height), Qt::AlignLeft | Qt::AlignVCenter,
+                     metrics.elidedText(QString::fromStdString(lines[i].line), Qt::ElideRight,
+                                        room));
   }
   if (over) {
     over_cells_.insert(cell);

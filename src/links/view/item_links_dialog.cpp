@@ -13,6 +13,7 @@
 #include "links/link_texts.h"
 #include "links/view/link_item_texts.h"
 #include "links/view/links_view_ids.h"
+#include "shell/view/item_linking.h"
 
 namespace tarvok {
 
@@ -20,6 +21,7 @@ void GoToItem(const ViewContext& context, LinksModule& links, const ItemRef& ite
   if (links.items() != nullptr) links.items()->MakeCurrent(item);
   context.frame.SendCommand(item.kind);
   context.frame.SendCommand(kCmdRefreshDate);
+  context.frame.SendCommand(kCmdShowLinkedItem, item.location);
 }
 
 ItemLinksDialog::ItemLinksDialog(const ViewContext& context, LinksModule& links,

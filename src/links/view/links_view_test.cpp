@@ -23,6 +23,7 @@
 #include "links/view/links_view_ids.h"
 #include "links/view/new_link_dialog.h"
 #include "shell/view/frame_window.h"
+#include "shell/view/item_linking.h"
 #include "notes/note_editor.h"
 #include "notes/notes_module.h"
 #include "planner/planner_module.h"
@@ -179,7 +180,7 @@ TEST_F(LinksViewTest, ItemLinksListsPartnersBreaksAndGoesTo) {
 
   frame_.sent.clear();
   Click(&dialog, kIdGoTo);
-  EXPECT_EQ(frame_.sent, (std::vector<int>{kItemAddress, kCmdRefreshDate}));
+  EXPECT_EQ(frame_.sent, (std::vector<int>{kItemAddress, kCmdRefreshDate, kCmdShowLinkedItem}));
   EXPECT_TRUE(Problems().empty());
 
   // Without links the list gives way to the text.

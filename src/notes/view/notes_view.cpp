@@ -195,7 +195,7 @@ void NotesView::OpenNote(int32_t offset) {
 }
 
 void NotesView::HandleCommand(int command, int param) {
-  (void)param;
+  SyncLinking();
   switch (command) {
     case kCmdNoteNew:
       NewText();
@@ -220,6 +220,9 @@ void NotesView::HandleCommand(int command, int param) {
       break;
     case 400:
       Reload();
+      break;
+    case kCmdShowLinkedItem:
+      OpenNote(param);
       break;
     default:
       break;
@@ -252,6 +255,7 @@ void NotesView::ChangeTitle() {
   const int row = Selected();
   if (row < 0) return context_.host.Beep();
   NotesService& service = notes_module_.service();
+  if (service.RefusedWhileLinking()) return;
   const std::string old = notes_[row].record.title;
   if (AskName(this, Text(kStrNotesButtonFirst + 1), tr("Text Title:"), QString::fromStdString(old),
               static_cast<int>(kNoteTitleMax), [&](const std::string& typed) {
@@ -269,9 +273,14 @@ void NotesView::DeleteText() {
     Reload();
 }
 
+void NotesView::SyncLinking() {
+  notes_module_.service().set_linking(LinkingState(context_) != 0);
+}
+
 void NotesView::EditText() {
   const int row = Selected();
   if (row < 0) return;
+  SyncLinking();  // a double click comes here without a command
   NotesService& service = notes_module_.service();
   std::optional<NoteEditor> editor =
       NoteEditor::ForExisting(service, service.current_folder(), notes_[row].record.title);

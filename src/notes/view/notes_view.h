@@ -42,6 +42,8 @@ class NotesView : public OrganizerView {
   void ShowSelected();
   void SelectFolder(int folder);
   int Selected() const;
+  // Tells the service whether a link is being built (its edits are refused).
+  void SyncLinking();
   void NewText();
   void ChangeTitle();
   void DeleteText();

@@ -8,12 +8,14 @@
 #include <QPlainTextEdit>
 #include <memory>
 
+#include "common/string_ids.h"
 #include "common/view/control_id.h"
 #include "notes/notes_module.h"
 #include "notes/view/mini_editor_dialog.h"
 #include "notes/view/notes_view_ids.h"
 #include "platform/clock.h"
 #include "shell/module_list.h"
+#include "shell/view/item_linking.h"
 #include "testing/scripted_host.h"
 #include "testing/temp_dir.h"
 #include "testing/view/workspace_view_test.h"
@@ -21,6 +23,15 @@
 
 namespace tarvok {
 namespace {
+
+// Linking as the views see it: a state and the clicks it takes.
+class FakeLinking : public ItemLinking {
+ public:
+  int State(const ViewContext&) override { return state; }
+  void ItemClicked(const ViewContext&, int, int32_t, int32_t) override {}
+  void ShowItemLinks(const ViewContext&, QWidget*, int, int32_t, int32_t) override {}
+  int state = 0;
+};
 
 class NotesViewTest : public WorkspaceViewTest {
  protected:
@@ -38,7 +49,7 @@ class NotesViewTest : public WorkspaceViewTest {
   NotesView& View() {
     if (!view_) {
       view_ = std::make_unique<NotesView>(
-          ViewContext{frame_, host_, workspace_.get(), national_, nullptr});
+          ViewContext{frame_, host_, workspace_.get(), national_, nullptr, &linking_});
       view_->resize(1000, 560);
       view_->show();
     }
@@ -46,6 +57,7 @@ class NotesViewTest : public WorkspaceViewTest {
   }
 
   NationalSettings national_;
+  FakeLinking linking_;
   NotesModule* notes_ = nullptr;
   std::unique_ptr<NotesView> view_;
 };
@@ -65,6 +77,39 @@ TEST_F(NotesViewTest, ShowsTheCurrentFolderAndOpensANoteInAnother) {
   EXPECT_EQ(notes_->service().current_folder(), 2);
   EXPECT_EQ(view.titles()->currentRow(), 0);
   EXPECT_EQ(text->toPlainText(), "notes of the day");
+}
+
+TEST_F(NotesViewTest, GoToOfALinkSelectsTheNoteInItsFolder) {
+  NotesView& view = View();
+  view.titles()->setCurrentRow(1);
+  // Go To made the note's folder current and opened the view; the command
+  // that follows names the note.
+  const int32_t offset = notes_->service().Find(2, "Standup")->offset;
+  ASSERT_EQ(notes_->service().SelectFolder(2), 1);
+  view.HandleCommand(400, 0);
+  EXPECT_EQ(view.titles()->currentRow(), -1);
+  view.HandleCommand(kCmdShowLinkedItem, offset);
+  EXPECT_EQ(view.titles()->currentRow(), 0);
+  EXPECT_EQ(FindControl<QPlainTextEdit>(&view, kIdNoteTextStatic)->toPlainText(),
+            "notes of the day");
+}
+
+TEST_F(NotesViewTest, WhileLinkingTitlesTextsAndFoldersAreNotChanged) {
+  NotesView& view = View();
+  view.titles()->setCurrentRow(1);  // Shopping
+  host_.set_default_answer(true);
+  linking_.state = 1;
+  view.HandleCommand(kCmdNoteChangeTitle, 0);
+  view.HandleCommand(kCmdNoteDelete, 0);
+  view.HandleCommand(kCmdFolderDelete, 0);
+  EXPECT_EQ(host_.message_ids(), (std::vector<int>(3, kStrLinkingInProgress)));
+  EXPECT_TRUE(notes_->service().Find(0, "Shopping").has_value());
+  EXPECT_TRUE(notes_->service().folders().entry(0).in_use);
+
+  // Linking over, the same delete goes through.
+  linking_.state = 0;
+  view.HandleCommand(kCmdNoteDelete, 0);
+  EXPECT_FALSE(notes_->service().Find(0, "Shopping").has_value());
 }
 
 TEST_F(NotesViewTest, MiniEditorStoresOnlyAfterOk) {

@@ -37,6 +37,12 @@ bool TakeClickWhileLinking(const ViewContext& context, int kind, int32_t id, int
 void ShowItemLinks(const ViewContext& context, QWidget* owner, int kind, int32_t id,
                    int32_t location);
 
+// Go To of a link: once the item's view is open and active it is sent this
+// command with the item's location as the parameter (a note's offset, an
+// address entry's record number) and selects the item there. The dated views
+// show the item's day, which the module's date already says.
+inline constexpr int kCmdShowLinkedItem = 410;
+
 // An item of a list row as the links name it.
 struct LinkedRow {
   int kind = 0;
