@@ -43,8 +43,7 @@ class ModuleItems final : public LinkableItems,
                           public AddressRemovalObserver,
                           public NoteRemovalObserver {
  public:
-  ModuleItems(Workspace& workspace, LinksModule& links)
-      : workspace_(workspace), links_(links) {
+  ModuleItems(Workspace& workspace, LinksModule& links) : workspace_(workspace), links_(links) {
     if (auto* m = workspace.Find<CalendarModule>()) m->service().set_observer(this);
     if (auto* m = workspace.Find<TodoModule>()) m->service().set_observer(this);
     if (auto* m = workspace.Find<PlannerModule>()) m->service().set_observer(this);
@@ -211,67 +210,54 @@ class ModuleItems final : public LinkableItems,
     return true;
   }
 
-  std::optional<LinkedItem> ReadAppointment(int32_t offset) {
-    uint8_t fixed[AppointmentRecord::kEncodedSize];
+  // The record of kind R at `offset` as a linked item: what every kind has
+  // (id, count, text) is filled here; `own` says whether the record is the
+  // item's own one and adds what its kind shows.
+  template <class R, class Own>
+  std::optional<LinkedItem> ReadDayItem(int32_t offset, Own own) {
+    uint8_t fixed[R::kEncodedSize];
     std::string text;
-    if (!ReadDayRecord(offset, AppointmentRecord::kEncodedSize, fixed, &text)) return std::nullopt;
-    AppointmentRecord r = AppointmentRecord::DecodeFrom(fixed);
-    if (!r.Problems().empty()) return std::nullopt;
+    if (!ReadDayRecord(offset, R::kEncodedSize, fixed, &text)) return std::nullopt;
+    const R r = R::DecodeFrom(fixed);
     LinkedItem item;
     item.id = r.item_id;
     item.link_count = r.link_count;
-    item.start = item.end = r.date;
-    item.time = r.start;
     item.text = text;
     item.search_texts = {text};
+    if (!own(r, &item)) return std::nullopt;
     return item;
+  }
+
+  std::optional<LinkedItem> ReadAppointment(int32_t offset) {
+    return ReadDayItem<AppointmentRecord>(offset, [](const AppointmentRecord& r, LinkedItem* item) {
+      item->start = item->end = r.date;
+      item->time = r.start;
+      return r.Problems().empty();
+    });
   }
 
   std::optional<LinkedItem> ReadTask(int32_t offset) {
-    uint8_t fixed[TaskRecord::kEncodedSize];
-    std::string text;
-    if (!ReadDayRecord(offset, TaskRecord::kEncodedSize, fixed, &text)) return std::nullopt;
-    TaskRecord r = TaskRecord::DecodeFrom(fixed);
-    if (!r.primary() || r.self_offset != offset) return std::nullopt;
-    LinkedItem item;
-    item.id = r.item_id;
-    item.link_count = r.link_count;
-    item.start = r.start;
-    item.end = r.end;
-    item.text = text;
-    item.search_texts = {text};
-    return item;
+    return ReadDayItem<TaskRecord>(offset, [offset](const TaskRecord& r, LinkedItem* item) {
+      item->start = r.start;
+      item->end = r.end;
+      return r.primary() && r.self_offset == offset;
+    });
   }
 
   std::optional<LinkedItem> ReadProject(int32_t offset) {
-    uint8_t fixed[PlannerProject::kEncodedSize];
-    std::string text;
-    if (!ReadDayRecord(offset, PlannerProject::kEncodedSize, fixed, &text)) return std::nullopt;
-    PlannerProject r = PlannerProject::DecodeFrom(fixed);
-    if (r.start_offset != offset) return std::nullopt;
-    LinkedItem item;
-    item.id = r.item_id;
-    item.link_count = r.link_count;
-    item.start = r.start;
-    item.end = r.end;
-    item.text = text;
-    item.search_texts = {text};
-    return item;
+    return ReadDayItem<PlannerProject>(offset, [offset](const PlannerProject& r, LinkedItem* item) {
+      item->start = r.start;
+      item->end = r.end;
+      return r.start_offset == offset;
+    });
   }
 
   std::optional<LinkedItem> ReadNote(int32_t offset) {
-    uint8_t fixed[NoteRecord::kEncodedSize];
-    std::string text;
-    if (!ReadDayRecord(offset, NoteRecord::kEncodedSize, fixed, &text)) return std::nullopt;
-    NoteRecord r = NoteRecord::DecodeFrom(fixed);
-    if (r.location != offset) return std::nullopt;
-    LinkedItem item;
-    item.id = r.item_id;
-    item.link_count = r.link_count;
-    item.title = r.title;
-    item.text = text;
-    item.search_texts = {r.title};  // the fixed part only
-    return item;
+    return ReadDayItem<NoteRecord>(offset, [offset](const NoteRecord& r, LinkedItem* item) {
+      item->title = r.title;
+      item->search_texts = {r.title};  // the fixed part only
+      return r.location == offset;
+    });
   }
 
   KeyedFile* AddressFile() {
